@@ -1,0 +1,27 @@
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: build test play bench bootstrap clean
+
+bootstrap:
+	@scripts/bootstrap
+
+$(BUILD)/build.ninja:
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: bootstrap $(BUILD)/build.ninja
+	@cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+play: build
+	@$(BUILD)/plankway play
+
+bench: bootstrap
+	@cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPW_BENCH=ON >/dev/null
+	@cmake --build build-release -j $(JOBS)
+	@for b in build-release/bench/bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf $(BUILD) build-release build-asan

@@ -1,0 +1,43 @@
+#include "app/GameSetup.h"
+
+#include <stdexcept>
+
+#include "engine/assets/AssetError.h"
+#include "engine/core/Runtime.h"
+
+namespace pw {
+namespace {
+
+std::vector<std::string> readBuildList(const Resources& resources) {
+    const std::string relative = "scenes/build.json";
+    auto file = resources.find(relative);
+    if (!file) throw AssetError(relative, "", "the build list is missing");
+    Json list = Resources::readJson(*file);
+    if (!list.is_array()) throw AssetError(relative, "", "expected an array of scene names");
+    std::vector<std::string> names;
+    for (const Json& name : list) {
+        if (!name.is_string()) throw AssetError(relative, "", "expected an array of scene names");
+        names.push_back(name.get<std::string>());
+    }
+    return names;
+}
+
+void attachHost(Runtime& rt, const HostOptions& host) {
+    if (host.kind == "android") {
+        rt.host().attach(std::make_unique<ScriptedHost>(host.waterfall), true);
+        rt.platform().android = true;
+    } else if (host.kind == "none") {
+        rt.platform().android = false;
+    } else {
+        throw std::invalid_argument("host '" + host.kind + "' is not available in this build");
+    }
+}
+
+}  // namespace
+
+void configureGame(Runtime& runtime, const HostOptions& host) {
+    runtime.setBuildList(readBuildList(runtime.resources()));
+    attachHost(runtime, host);
+}
+
+}  // namespace pw

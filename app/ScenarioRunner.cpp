@@ -1,0 +1,73 @@
+#include "app/ScenarioRunner.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "app/GameSetup.h"
+#include "app/ScriptError.h"
+#include "engine/assets/AssetError.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/store/SqliteStore.h"
+
+namespace pw {
+
+ScenarioRunner::ScenarioRunner(Script script, std::ostream& trace,
+                               std::optional<std::filesystem::path> dataDir)
+    : script_(std::move(script)), trace_(trace), dataDir_(std::move(dataDir)) {
+    addCoreSteps(steps_);
+}
+
+ScenarioRunner::~ScenarioRunner() = default;
+
+void ScenarioRunner::setUp() {
+    const BootConfig& boot = script_.boot;
+    runtime_ = std::make_unique<Runtime>();
+    Runtime& rt = *runtime_;
+    rt.trace().setOutput(&trace_);
+    if (boot.assets) rt.resources().addOverlay(*boot.assets);
+    rt.platform().screenWidth = boot.screenWidth;
+    rt.platform().screenHeight = boot.screenHeight;
+    rt.platform().systemLanguage = boot.language;
+    rt.platform().productName = boot.product;
+    rt.random().reseed(boot.seed);
+    rt.time().setFixedDeltaTime(boot.fixedDt);
+    if (dataDir_) {
+        rt.setStore(SqliteStore::open(*dataDir_ / "settings.db",
+                                      [&rt](const std::string& line) { rt.log().write(line); }));
+    }
+    rt.store().preset(boot.store);
+    HostOptions host{boot.host, boot.waterfall};
+    configureGame(rt, host);
+}
+
+void ScenarioRunner::run() {
+    setUp();
+    const std::string name = script_.path.string();
+    try {
+        runtime_->start(script_.boot.scene);
+    } catch (const std::invalid_argument& e) {
+        throw ScriptError(name, 1, e.what());
+    }
+    for (const ScriptStep& s : script_.steps) {
+        try {
+            steps_.run(s.step, *this);
+        } catch (const std::invalid_argument& e) {
+            throw ScriptError(name, s.line, e.what());
+        }
+    }
+}
+
+void ScenarioRunner::runFrames(long count) {
+    for (long i = 0; i < count; ++i) runtime_->runFrame(script_.boot.dt);
+}
+
+bool ScenarioRunner::runUntil(const std::function<bool()>& done, double maxSeconds) {
+    long maxFrames = static_cast<long>(std::ceil(maxSeconds / script_.boot.dt - 1e-9));
+    for (long i = 0; i < maxFrames; ++i) {
+        runtime_->runFrame(script_.boot.dt);
+        if (done()) return true;
+    }
+    return false;
+}
+
+}  // namespace pw

@@ -1,0 +1,40 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "app/Script.h"
+#include "app/StepTable.h"
+#include "engine/core/Runtime.h"
+
+namespace pw {
+
+// Runs a scenario script deterministically, headless and as fast as possible, writing the trace.
+class ScenarioRunner {
+  public:
+    ScenarioRunner(Script script, std::ostream& trace,
+                   std::optional<std::filesystem::path> dataDir = std::nullopt);
+    ~ScenarioRunner();
+
+    // Starts the runtime and runs every step; throws ScriptError or AssetError.
+    void run();
+
+    Runtime& runtime() { return *runtime_; }
+    const BootConfig& boot() const { return script_.boot; }
+    StepTable& steps() { return steps_; }
+    void runFrames(long count);
+    // Frames until predicate holds or maxSeconds of real time have passed; false on time-out.
+    bool runUntil(const std::function<bool()>& done, double maxSeconds);
+
+  private:
+    void setUp();
+
+    Script script_;
+    std::ostream& trace_;
+    std::optional<std::filesystem::path> dataDir_;
+    std::unique_ptr<Runtime> runtime_;
+    StepTable steps_;
+};
+
+}  // namespace pw

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/ScriptedHost.h"
+
+namespace pw {
+
+// The boot line of a scenario script, with the defaults of a script that has none.
+struct BootConfig {
+    std::optional<std::filesystem::path> assets;
+    nlohmann::json editor = nlohmann::json::object();
+    std::string host = "android";
+    ScriptedHost::Waterfall waterfall;
+    std::map<std::string, int> store;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    std::string language = "English";
+    std::uint64_t seed = 1;
+    double dt = 1.0 / 60.0;
+    double fixedDt = 0.02;
+    int scene = 0;
+    std::string product = "Plankway";
+};
+
+struct ScriptStep {
+    int line = 0;
+    nlohmann::json step;
+};
+
+struct Script {
+    std::filesystem::path path;
+    BootConfig boot;
+    std::vector<ScriptStep> steps;
+
+    std::filesystem::path folder() const { return path.parent_path(); }
+};
+
+// Reads a script: JSON Lines, blank and '#' lines skipped, an optional boot line first.
+// Throws ScriptError naming the line for a line that is not a JSON object or a bad boot member.
+Script loadScript(const std::filesystem::path& path);
+
+}  // namespace pw

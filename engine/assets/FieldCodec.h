@@ -1,0 +1,175 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/FieldContext.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+namespace pw {
+
+using Json = nlohmann::json;
+
+// Names of an enumeration's values, for reading by name or number and writing by name.
+// Specialise with: static constexpr std::pair<E, const char*> values[] = {...};
+template <class E>
+struct EnumNames;
+
+template <class V, class = void>
+struct FieldCodec;
+
+template <>
+struct FieldCodec<bool> {
+    static void read(const Json& j, bool& v, ReadContext& ctx) {
+        if (!j.is_boolean()) ctx.fail("expected true or false");
+        v = j.get<bool>();
+    }
+    static Json write(bool v, WriteContext&) { return v; }
+};
+
+template <class V>
+struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
+    static void read(const Json& j, V& v, ReadContext& ctx) {
+        if (!j.is_number_integer()) ctx.fail("expected an integer");
+        auto n = j.get<long long>();
+        if (n < static_cast<long long>(std::numeric_limits<V>::min()) ||
+            n > static_cast<long long>(std::numeric_limits<V>::max())) {
+            ctx.fail("integer out of range");
+        }
+        v = static_cast<V>(n);
+    }
+    static Json write(V v, WriteContext&) { return v; }
+};
+
+template <class V>
+struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
+    static void read(const Json& j, V& v, ReadContext& ctx) {
+        if (!j.is_number()) ctx.fail("expected a number");
+        v = j.get<V>();
+    }
+    static Json write(V v, WriteContext&) { return v; }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static void read(const Json& j, std::string& v, ReadContext& ctx) {
+        if (!j.is_string()) ctx.fail("expected a string");
+        v = j.get<std::string>();
+    }
+    static Json write(const std::string& v, WriteContext&) { return v; }
+};
+
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static void read(const Json& j, E& v, ReadContext& ctx) {
+        for (auto& [value, name] : EnumNames<E>::values) {
+            if ((j.is_string() && j.get<std::string>() == name) ||
+                (j.is_number_integer() && j.get<long long>() == static_cast<long long>(value))) {
+                v = value;
+                return;
+            }
+        }
+        ctx.fail("unknown value " + j.dump());
+    }
+    static Json write(E v, WriteContext&) {
+        for (auto& [value, name] : EnumNames<E>::values) {
+            if (value == v) return name;
+        }
+        return static_cast<long long>(v);
+    }
+};
+
+template <glm::length_t N>
+struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
+    using V = glm::vec<N, float, glm::defaultp>;
+    static void read(const Json& j, V& v, ReadContext& ctx) {
+        if (!j.is_array() || j.size() != N)
+            ctx.fail("expected an array of " + std::to_string(N) + " numbers");
+        for (glm::length_t i = 0; i < N; ++i) {
+            if (!j[i].is_number()) ctx.fail("expected an array of numbers");
+            v[i] = j[i].get<float>();
+        }
+    }
+    static Json write(const V& v, WriteContext&) {
+        Json out = Json::array();
+        for (glm::length_t i = 0; i < N; ++i) out.push_back(v[i]);
+        return out;
+    }
+};
+
+template <class V>
+struct FieldCodec<std::optional<V>> {
+    static void read(const Json& j, std::optional<V>& v, ReadContext& ctx) {
+        if (j.is_null()) {
+            v.reset();
+            return;
+        }
+        V inner{};
+        FieldCodec<V>::read(j, inner, ctx);
+        v = std::move(inner);
+    }
+    static Json write(const std::optional<V>& v, WriteContext& ctx) {
+        return v ? FieldCodec<V>::write(*v, ctx) : Json(nullptr);
+    }
+};
+
+template <class V>
+struct FieldCodec<std::vector<V>> {
+    static void read(const Json& j, std::vector<V>& v, ReadContext& ctx) {
+        if (!j.is_array()) ctx.fail("expected an array");
+        v.clear();
+        v.reserve(j.size());
+        for (const Json& item : j) {
+            v.emplace_back();
+            FieldCodec<V>::read(item, v.back(), ctx);
+        }
+    }
+    static Json write(const std::vector<V>& v, WriteContext& ctx) {
+        Json out = Json::array();
+        for (const V& item : v) out.push_back(FieldCodec<V>::write(item, ctx));
+        return out;
+    }
+};
+
+// References are spelled as text and resolved once every object of the file exists.
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static void read(const Json& j, Ref<T>& v, ReadContext& ctx) {
+        v.reset();
+        if (j.is_null()) return;
+        if (!j.is_string()) ctx.fail("expected a reference (object path or #id)");
+        ctx.fixups.push_back(
+            [&v, text = j.get<std::string>(), member = ctx.member, prefix = ctx.prefix, &ctx] {
+                SceneObject* target = ctx.resolve ? ctx.resolve(text) : nullptr;
+                ReadContext at = ctx;
+                at.member = member;
+                at.prefix = prefix;
+                if (!target) at.fail("no object '" + text + "'");
+                if constexpr (std::is_base_of_v<SceneObject, T>) {
+                    v = Ref<T>(target);
+                } else {
+                    T* component = target->getComponent<T>();
+                    if (!component) at.fail("object '" + text + "' lacks the referenced component");
+                    v = Ref<T>(component);
+                }
+            });
+    }
+    static Json write(const Ref<T>& v, WriteContext& ctx) {
+        T* target = v.get();
+        if (!target) return nullptr;
+        if constexpr (std::is_base_of_v<SceneObject, T>) {
+            return ctx.spell(*target);
+        } else {
+            return ctx.spell(target->object());
+        }
+    }
+};
+
+}  // namespace pw

@@ -1,0 +1,123 @@
+#pragma once
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/assets/FieldCodec.h"
+
+namespace pw {
+
+// The authored fields of a record or component type, by member name: reads them from JSON
+// (unknown members and wrong types are errors naming the member), writes them back for dumps
+// and copies. A type lists its fields in `static void fields(FieldTable<T>&)`.
+template <class T>
+class FieldTable {
+  public:
+    struct Field {
+        std::string name;
+        std::string dumpAs;
+        std::function<void(T&, const Json&, ReadContext&)> read;
+        std::function<Json(const T&, WriteContext&)> write;
+    };
+
+    template <class V, class Base>
+    requires std::is_base_of_v<Base, T> FieldTable& field(std::string name, V Base::*member) {
+        fields_.push_back({std::move(name), "",
+                           [member](T& t, const Json& j, ReadContext& ctx) {
+                               FieldCodec<V>::read(j, t.*member, ctx);
+                           },
+                           [member](const T& t, WriteContext& ctx) {
+                               return FieldCodec<V>::write(t.*member, ctx);
+                           }});
+        return *this;
+    }
+
+    // A field read and written through the type's own accessors (to keep invariants).
+    template <class V>
+    FieldTable& property(std::string name, std::function<V(const T&)> get,
+                         std::function<void(T&, V)> set) {
+        fields_.push_back(
+            {std::move(name), "",
+             [set](T& t, const Json& j, ReadContext& ctx) {
+                 V v{};
+                 FieldCodec<V>::read(j, v, ctx);
+                 set(t, std::move(v));
+             },
+             [get](const T& t, WriteContext& ctx) { return FieldCodec<V>::write(get(t), ctx); }});
+        return *this;
+    }
+
+    // Shows the last field in object dumps under the given member name.
+    FieldTable& dumpAs(std::string member) {
+        fields_.back().dumpAs = std::move(member);
+        return *this;
+    }
+
+    const std::vector<Field>& fields() const { return fields_; }
+
+    void read(T& target, const Json& j, ReadContext& ctx,
+              const std::set<std::string>& reserved = {}) const {
+        if (!j.is_object()) ctx.fail("expected an object");
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (reserved.count(it.key())) continue;
+            const Field* f = find(it.key());
+            ctx.member = it.key();
+            if (!f) ctx.fail("unknown member");
+            f->read(target, it.value(), ctx);
+        }
+        ctx.member.clear();
+    }
+
+    Json write(const T& source, WriteContext& ctx) const {
+        Json out = Json::object();
+        for (const Field& f : fields_) out[f.name] = f.write(source, ctx);
+        return out;
+    }
+
+  private:
+    const Field* find(const std::string& name) const {
+        for (const Field& f : fields_) {
+            if (f.name == name) return &f;
+        }
+        return nullptr;
+    }
+    std::vector<Field> fields_;
+};
+
+// Reads a plain record with defaults for missing members.
+template <class T>
+void readRecord(T& record, const Json& j, ReadContext& ctx,
+                const std::set<std::string>& reserved = {}) {
+    FieldTable<T> table;
+    T::fields(table);
+    table.read(record, j, ctx, reserved);
+}
+
+}  // namespace pw
+
+namespace pw {
+
+template <class T>
+concept HasFieldTable = requires(FieldTable<T>& t) {
+    T::fields(t);
+};
+
+// Plain records nested in other records read and write through their own field tables.
+template <class V>
+requires(HasFieldTable<V> && !std::is_base_of_v<Component, V>) struct FieldCodec<V> {
+    static void read(const Json& j, V& v, ReadContext& ctx) {
+        std::string outer = ctx.prefix + ctx.member + ".";
+        std::string savedPrefix = ctx.prefix;
+        ctx.prefix = outer;
+        readRecord(v, j, ctx);
+        ctx.prefix = savedPrefix;
+    }
+    static Json write(const V& v, WriteContext& ctx) {
+        FieldTable<V> table;
+        V::fields(table);
+        return table.write(v, ctx);
+    }
+};
+
+}  // namespace pw

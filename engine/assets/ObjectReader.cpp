@@ -1,0 +1,194 @@
+#include "engine/assets/ObjectReader.h"
+
+#include <set>
+
+#include "engine/assets/AssetError.h"
+#include "engine/core/ComponentLife.h"
+#include "engine/core/Runtime.h"
+
+namespace pw {
+namespace {
+
+const std::set<std::string> kObjectMembers = {"name",   "id",         "tag",      "layer",
+                                              "active", "pos",        "rot",      "rotq",
+                                              "scale",  "components", "children", "template"};
+
+// Ends a build even when reading throws, so the runtime is never left mid-build.
+struct BuildScope {
+    explicit BuildScope(Runtime& rt) : rt(rt) { rt.beginBuild(); }
+    ~BuildScope() {
+        if (!ended) rt.endBuild();
+    }
+    bool end() {
+        ended = true;
+        return rt.endBuild();
+    }
+    Runtime& rt;
+    bool ended = false;
+};
+
+}  // namespace
+
+ObjectReader::ObjectReader(Runtime& runtime, std::string file) : runtime_(runtime) {
+    ctx_.file = std::move(file);
+    ctx_.resolve = [this](const std::string& text) { return resolve(text); };
+}
+
+SceneObject* ObjectReader::build(const Json& object, SceneObject* parent) {
+    BuildScope scope(runtime_);
+    SceneObject* root = nullptr;
+    try {
+        root = &readObject(object, parent);
+        roots_.emplace_back(root);
+        for (auto& fix : ctx_.fixups) fix();
+    } catch (...) {
+        runtime_.destroy(top_.get());
+        throw;
+    }
+    if (scope.end()) finish(roots_);
+    return root;
+}
+
+void ObjectReader::buildScene(const Json& scene) {
+    if (!scene.is_object()) ctx_.fail("expected a scene object");
+    for (auto it = scene.begin(); it != scene.end(); ++it) {
+        if (it.key() != "objects" && it.key() != "name") {
+            ctx_.member = it.key();
+            ctx_.fail("unknown member");
+        }
+    }
+    const Json& objects = scene.contains("objects") ? scene["objects"] : Json::array();
+    if (!objects.is_array()) {
+        ctx_.member = "objects";
+        ctx_.fail("expected an array");
+    }
+    BuildScope scope(runtime_);
+    for (const Json& o : objects) roots_.emplace_back(&readObject(o, nullptr));
+    for (auto& fix : ctx_.fixups) fix();
+    if (scope.end()) finish(roots_);
+}
+
+void ObjectReader::finish(const std::vector<ObjectRef>& roots) {
+    for (const ObjectRef& r : roots) {
+        if (SceneObject* o = r.get()) ComponentLife::activate(*o);
+    }
+}
+
+SceneObject& ObjectReader::readObject(const Json& j, SceneObject* parent) {
+    if (!j.is_object()) ctx_.fail("expected an object description");
+    if (j.contains("template")) return readTemplateUse(j, parent);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        ctx_.member = it.key();
+        if (!kObjectMembers.count(it.key())) ctx_.fail("unknown member");
+    }
+    std::string name;
+    if (j.contains("name")) {
+        ctx_.member = "name";
+        FieldCodec<std::string>::read(j["name"], name, ctx_);
+    }
+    SceneObject& o = runtime_.createObject(name, parent);
+    if (!top_) top_ = ObjectRef(o);
+    readPlacement(o, j);
+    if (j.contains("components")) {
+        ctx_.member = "components";
+        if (!j["components"].is_array()) ctx_.fail("expected an array");
+        for (const Json& c : j["components"]) readComponent(o, c);
+    }
+    if (j.contains("children")) {
+        ctx_.member = "children";
+        if (!j["children"].is_array()) ctx_.fail("expected an array");
+        for (const Json& c : j["children"]) readObject(c, &o);
+    }
+    ctx_.member.clear();
+    return o;
+}
+
+// {"template": "Path", ...placement}: a copy of a template resource, placed and named here.
+SceneObject& ObjectReader::readTemplateUse(const Json& j, SceneObject* parent) {
+    ctx_.member = "template";
+    std::string path;
+    FieldCodec<std::string>::read(j["template"], path, ctx_);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        ctx_.member = it.key();
+        if (it.key() == "components" || it.key() == "children" || !kObjectMembers.count(it.key())) {
+            ctx_.fail("not allowed beside a template");
+        }
+    }
+    auto file = runtime_.resources().findResource(path);
+    if (!file) {
+        ctx_.member = "template";
+        ctx_.fail("no template resource '" + path + "'");
+    }
+    ObjectReader nested(runtime_, runtime_.resources().displayName(*file));
+    SceneObject& o = *nested.build(Resources::readJson(*file), parent);
+    if (!top_) top_ = ObjectRef(o);
+    if (j.contains("name")) {
+        std::string name;
+        FieldCodec<std::string>::read(j["name"], name, ctx_);
+        o.setName(name);
+    }
+    readPlacement(o, j);
+    return o;
+}
+
+void ObjectReader::readPlacement(SceneObject& o, const Json& j) {
+    auto member = [&](const char* key, auto& value) {
+        if (!j.contains(key)) return false;
+        ctx_.member = key;
+        FieldCodec<std::decay_t<decltype(value)>>::read(j[key], value, ctx_);
+        return true;
+    };
+    std::string text;
+    if (member("id", text)) ids_[text] = ObjectRef(o);
+    if (member("tag", text)) o.setTag(text);
+    int layer = 0;
+    if (member("layer", layer)) o.setLayer(layer);
+    bool active = true;
+    if (member("active", active)) o.setActive(active);
+    Transform& t = o.transform();
+    member("pos", t.localPosition);
+    member("scale", t.localScale);
+    glm::vec3 euler{0.0f};
+    if (member("rot", euler)) t.setEulerAngles(euler);
+    glm::vec4 q{0.0f, 0.0f, 0.0f, 1.0f};
+    if (member("rotq", q)) t.localRotation = glm::normalize(glm::quat(q.w, q.x, q.y, q.z));
+}
+
+void ObjectReader::readComponent(SceneObject& o, const Json& j) {
+    ctx_.prefix = o.path() + "/";
+    if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
+        ctx_.fail("a component needs a \"type\" string");
+    }
+    std::string typeName = j["type"].get<std::string>();
+    const ComponentRegistry::Type* type = runtime_.registry().find(typeName);
+    if (!type) ctx_.fail("unknown component type '" + typeName + "'");
+    auto component = type->make();
+    ctx_.prefix = o.path() + "/" + typeName + ".";
+    type->read(*component, j, ctx_);
+    o.attach(std::move(component));
+    ctx_.prefix.clear();
+    ctx_.member.clear();
+}
+
+SceneObject* ObjectReader::resolve(const std::string& text) const {
+    if (text.empty()) return nullptr;
+    if (text[0] == '#') {
+        auto it = ids_.find(text.substr(1));
+        return it == ids_.end() ? nullptr : it->second.get();
+    }
+    if (text[0] == '$') {
+        SlotId id;
+        if (std::sscanf(text.c_str(), "$%u:%u", &id.index, &id.generation) != 2) return nullptr;
+        return runtime_.objectSlots().get(id);
+    }
+    std::string first = text.substr(0, text.find('/'));
+    for (const ObjectRef& r : roots_) {
+        SceneObject* root = r.get();
+        if (!root || root->name() != first) continue;
+        if (first.size() == text.size()) return root;
+        if (SceneObject* hit = root->findChild(text.substr(first.size() + 1))) return hit;
+    }
+    return nullptr;
+}
+
+}  // namespace pw

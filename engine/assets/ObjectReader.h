@@ -1,0 +1,41 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/assets/FieldCodec.h"
+#include "engine/core/Ref.h"
+
+namespace pw {
+
+class Runtime;
+
+// Builds scene objects from scene, template and copy data. Members of an object: name, id, tag,
+// layer, active, pos, rot (Euler degrees) or rotq (quaternion x, y, z, w), scale, components,
+// children, template. References name an object by path from a root of the same file
+// ("Canvas/Panel") or by id ("#panel"). Creation steps run once the whole file is built.
+class ObjectReader {
+  public:
+    ObjectReader(Runtime& runtime, std::string file);
+
+    // One root object (a template or a copy), under parent or as a root of the active scene.
+    SceneObject* build(const Json& object, SceneObject* parent);
+    // A scene file: {"objects": [...]}, built into the runtime's active scene.
+    void buildScene(const Json& scene);
+
+  private:
+    SceneObject& readObject(const Json& j, SceneObject* parent);
+    SceneObject& readTemplateUse(const Json& j, SceneObject* parent);
+    void readPlacement(SceneObject& o, const Json& j);
+    void readComponent(SceneObject& o, const Json& j);
+    SceneObject* resolve(const std::string& text) const;
+    void finish(const std::vector<ObjectRef>& roots);
+
+    Runtime& runtime_;
+    ReadContext ctx_;
+    std::map<std::string, ObjectRef> ids_;
+    std::vector<ObjectRef> roots_;
+    ObjectRef top_;  // the first object made, removed again when reading fails
+};
+
+}  // namespace pw

@@ -1,0 +1,80 @@
+#include "engine/assets/Resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/AssetError.h"
+
+namespace pw {
+
+namespace fs = std::filesystem;
+
+Resources::Resources(std::vector<fs::path> roots) : roots_(std::move(roots)) {}
+
+void Resources::addOverlay(const fs::path& root) {
+    roots_.insert(roots_.begin(), root);
+}
+
+std::optional<fs::path> Resources::find(const std::string& relative) const {
+    if (relative.find("..") != std::string::npos) return std::nullopt;
+    for (const fs::path& root : roots_) {
+        fs::path candidate = root / relative;
+        std::error_code ec;
+        if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<fs::path> Resources::findResource(const std::string& resourcePath) const {
+    return find("resources/" + resourcePath + ".json");
+}
+
+nlohmann::json Resources::readJson(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw AssetError(file.string(), "", "cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        throw AssetError(file.string(), "", std::string("not valid JSON: ") + e.what());
+    }
+}
+
+std::optional<nlohmann::json> Resources::loadResource(const std::string& resourcePath) const {
+    auto file = findResource(resourcePath);
+    if (!file) return std::nullopt;
+    return readJson(*file);
+}
+
+std::vector<std::string> Resources::listFolder(const std::string& resourceFolder) const {
+    std::string folder = resourceFolder;
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    if (folder.find("..") != std::string::npos) return {};
+    for (const fs::path& root : roots_) {
+        fs::path dir = root / "resources" / folder;
+        std::error_code ec;
+        if (!fs::is_directory(dir, ec)) continue;
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir, ec)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".json") {
+                names.push_back(entry.path().stem().string());
+            }
+        }
+        std::sort(names.begin(), names.end());
+        for (std::string& name : names) name = folder + "/" + name;
+        return names;
+    }
+    return {};
+}
+
+std::string Resources::displayName(const fs::path& file) const {
+    for (const fs::path& root : roots_) {
+        auto rel = file.lexically_relative(root);
+        if (!rel.empty() && rel.native()[0] != '.') return rel.string();
+    }
+    return file.string();
+}
+
+}  // namespace pw

@@ -1,0 +1,74 @@
+#include "engine/core/ComponentLife.h"
+
+#include "engine/core/Runtime.h"
+
+namespace pw {
+
+void ComponentLife::awaken(Component& c) {
+    if (c.created_ || c.destroyed_) return;
+    c.created_ = true;
+    c.onCreate();
+}
+
+void ComponentLife::enable(Component& c) {
+    if (!c.created_ || c.destroyed_ || !c.enabled_ || c.enableCalled_) return;
+    if (!c.object().activeInHierarchy()) return;
+    c.enableCalled_ = true;
+    c.onEnable();
+}
+
+void ComponentLife::disable(Component& c) {
+    if (!c.enableCalled_) return;
+    c.enableCalled_ = false;
+    c.onDisable();
+}
+
+void ComponentLife::activate(SceneObject& root) {
+    if (!root.activeInHierarchy()) return;
+    // Walk a snapshot: a creation step may add components or children.
+    std::vector<Ref<Component>> comps;
+    for (auto& c : root.components_) comps.emplace_back(c.get());
+    for (auto& ref : comps) {
+        if (Component* c = ref.get()) {
+            awaken(*c);
+            enable(*c);
+        }
+    }
+    std::vector<ObjectRef> kids;
+    for (auto& child : root.children_) kids.emplace_back(child.get());
+    for (auto& ref : kids) {
+        if (SceneObject* child = ref.get(); child && child->active_) activate(*child);
+    }
+}
+
+void ComponentLife::deactivate(SceneObject& root) {
+    std::vector<Ref<Component>> comps;
+    for (auto& c : root.components_) comps.emplace_back(c.get());
+    for (auto& ref : comps) {
+        if (Component* c = ref.get()) disable(*c);
+    }
+    std::vector<ObjectRef> kids;
+    for (auto& child : root.children_) kids.emplace_back(child.get());
+    for (auto& ref : kids) {
+        if (SceneObject* child = ref.get()) deactivate(*child);
+    }
+}
+
+void ComponentLife::teardown(Component& c) {
+    if (c.destroyed_) return;
+    disable(c);
+    c.destroyed_ = true;
+    if (c.created_) c.onDestroy();
+    Runtime& rt = c.runtime();
+    rt.tasks().stopOwnedBy(c.slot_);
+    rt.delayedCalls().cancelAll(c.slot_);
+    rt.componentSlots().remove(c.slot_);
+}
+
+void ComponentLife::teardown(SceneObject& root) {
+    for (std::size_t i = 0; i < root.components_.size(); ++i) teardown(*root.components_[i]);
+    for (std::size_t i = 0; i < root.children_.size(); ++i) teardown(*root.children_[i]);
+    root.runtime().objectSlots().remove(root.slot_);
+}
+
+}  // namespace pw

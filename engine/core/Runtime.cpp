@@ -1,0 +1,180 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+
+#include "engine/assets/ObjectReader.h"
+#include "engine/assets/ObjectWriter.h"
+#include "engine/core/ComponentLife.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/ui/Widgets.h"
+
+namespace pw {
+namespace {
+
+Runtime* gCurrent = nullptr;
+
+}  // namespace
+
+Component* lookupComponent(SlotId id) {
+    return gCurrent ? gCurrent->componentSlots().get(id) : nullptr;
+}
+SceneObject* lookupObject(SlotId id) {
+    return gCurrent ? gCurrent->objectSlots().get(id) : nullptr;
+}
+SlotId slotOf(const Component& component) {
+    return component.slot_;
+}
+SlotId slotOf(const SceneObject& object) {
+    return object.slot_;
+}
+
+Runtime::Runtime()
+    : resources_({PW_ASSETS_DIR}),
+      store_(std::make_unique<MemoryStore>()),
+      kept_(std::make_unique<Scene>()),
+      active_(std::make_unique<Scene>()),
+      previous_(gCurrent) {
+    gCurrent = this;
+    kept_->name = "KeptAcrossLoads";
+    log_.setTrace(&trace_);
+    host_.setTrace(&trace_);
+    trace_.setFrameSource([this] { return time_.frameCount(); });
+    time_.onScaleChanged = [this](double v) { trace_.write("timescale", {{"value", v}}); };
+    setStore(std::move(store_));
+    registerWidgets(registry_);
+}
+
+Runtime::~Runtime() {
+    unloadScene(*active_);
+    unloadScene(*kept_);
+    gCurrent = previous_;
+}
+
+Runtime* Runtime::current() {
+    return gCurrent;
+}
+
+void Runtime::setStore(std::unique_ptr<SettingsStore> store) {
+    store_ = std::move(store);
+    store_->setWriteObserver([this](const std::string& key, int value) {
+        trace_.write("store", {{"key", key}, {"value", value}});
+    });
+}
+
+void Runtime::registerComponent(Component& component) {
+    component.slot_ = componentSlots_.add(&component);
+    component.sequence_ = ++sequence_;
+    int order = component.runOrder();
+    auto pos = std::upper_bound(order_.begin(), order_.end(), order, [this](int o, SlotId id) {
+        Component* c = componentSlots_.get(id);
+        return c && o < c->runOrder();
+    });
+    order_.insert(pos, component.slot_);
+}
+
+SceneObject& Runtime::createObject(const std::string& name, SceneObject* parent) {
+    auto object = std::make_unique<SceneObject>(*this, name);
+    SceneObject& ref = *object;
+    if (parent) {
+        parent->adopt(std::move(object), parent->childCount());
+    } else {
+        object->scene_ = active_.get();
+        active_->roots.push_back(std::move(object));
+    }
+    return ref;
+}
+
+SceneObject* Runtime::instantiate(const SceneObject& original, SceneObject* parent) {
+    Json data = ObjectWriter::copyOf(original, registry_);
+    ObjectReader reader(*this, "copy of " + original.name());
+    return reader.build(data, parent);
+}
+
+SceneObject* Runtime::instantiateResource(const std::string& resourcePath, SceneObject* parent) {
+    auto file = resources_.findResource(resourcePath);
+    if (!file) return nullptr;
+    ObjectReader reader(*this, resources_.displayName(*file));
+    return reader.build(Resources::readJson(*file), parent);
+}
+
+void Runtime::destroy(SceneObject* object) {
+    if (object) doomedObjects_.emplace_back(object);
+}
+
+void Runtime::destroy(Component* component) {
+    if (component) doomedComponents_.emplace_back(component);
+}
+
+void Runtime::keepAcrossLoads(SceneObject& object) {
+    SceneObject* root = &object;
+    while (root->parent()) root = root->parent();
+    if (root->scene_ == kept_.get()) return;
+    auto self = root->detach();
+    std::function<void(SceneObject&)> setScene = [&](SceneObject& o) {
+        o.scene_ = kept_.get();
+        for (auto& c : o.children_) setScene(*c);
+    };
+    setScene(*self);
+    kept_->roots.push_back(std::move(self));
+}
+
+std::vector<SceneObject*> Runtime::roots() const {
+    std::vector<SceneObject*> out;
+    for (const Scene* scene : {kept_.get(), active_.get()}) {
+        for (auto& r : scene->roots) out.push_back(r.get());
+    }
+    return out;
+}
+
+void Runtime::walkActive(const std::function<bool(SceneObject&)>& visit) const {
+    std::function<bool(SceneObject&)> walk = [&](SceneObject& o) {
+        if (!o.activeSelf()) return true;
+        if (!visit(o)) return false;
+        for (std::size_t i = 0; i < o.childCount(); ++i) {
+            if (!walk(*o.child(i))) return false;
+        }
+        return true;
+    };
+    for (SceneObject* root : roots()) {
+        if (!walk(*root)) return;
+    }
+}
+
+SceneObject* Runtime::find(std::string_view nameOrPath) const {
+    SceneObject* found = nullptr;
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        std::string_view first = nameOrPath.substr(0, nameOrPath.find('/'));
+        for (SceneObject* root : roots()) {
+            if (root->name() != first) continue;
+            SceneObject* o = root->findChild(nameOrPath.substr(first.size() + 1));
+            if (o && o->activeInHierarchy()) return o;
+        }
+        return nullptr;
+    }
+    walkActive([&](SceneObject& o) {
+        if (o.name() == nameOrPath) found = &o;
+        return found == nullptr;
+    });
+    return found;
+}
+
+SceneObject* Runtime::findAny(std::string_view nameOrPath) const {
+    std::string suffix = "/" + std::string(nameOrPath);
+    std::function<SceneObject*(SceneObject&)> walk = [&](SceneObject& o) -> SceneObject* {
+        std::string p = o.path();
+        if (o.name() == nameOrPath || p == nameOrPath ||
+            (p.size() > suffix.size() && p.ends_with(suffix))) {
+            return &o;
+        }
+        for (std::size_t i = 0; i < o.childCount(); ++i) {
+            if (SceneObject* hit = walk(*o.child(i))) return hit;
+        }
+        return nullptr;
+    };
+    for (SceneObject* root : roots()) {
+        if (SceneObject* hit = walk(*root)) return hit;
+    }
+    return nullptr;
+}
+
+}  // namespace pw

@@ -1,0 +1,155 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/Input.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Signal.h"
+#include "engine/core/TaskScheduler.h"
+#include "engine/core/Time.h"
+#include "engine/host/HostBridge.h"
+#include "engine/log/Log.h"
+#include "engine/log/Trace.h"
+#include "engine/store/SettingsStore.h"
+
+namespace pw {
+
+// The physics world as the frame loop drives it.
+class PhysicsStepper {
+  public:
+    virtual ~PhysicsStepper() = default;
+    virtual void simulate(double seconds) = 0;
+    // Delivers the trigger contacts the last simulation found.
+    virtual void deliverContacts() = 0;
+};
+
+// The one runtime of the process: scenes and their objects, the frame loop and the services the
+// game and the SDK use. Each test makes its own; the game's statics reach it through current().
+class Runtime {
+  public:
+    Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    ~Runtime();
+
+    static Runtime* current();
+
+    Time& time() { return time_; }
+    Input& input() { return input_; }
+    Random& random() { return random_; }
+    Platform& platform() { return platform_; }
+    Log& log() { return log_; }
+    Trace& trace() { return trace_; }
+    Resources& resources() { return resources_; }
+    ComponentRegistry& registry() { return registry_; }
+    HostBridge& host() { return host_; }
+    SettingsStore& store() { return *store_; }
+    void setStore(std::unique_ptr<SettingsStore> store);
+    void setPhysics(PhysicsStepper* physics) { physics_ = physics; }
+
+    // Start-up: hooks run once before the first scene loads.
+    void addStartupHook(std::function<void()> hook) { startupHooks_.push_back(std::move(hook)); }
+    void start(int firstScene);
+    // Runs one frame of the given real duration (the order is documented in Frame.cpp).
+    void runFrame(double realSeconds);
+    std::uint64_t frame() const { return time_.frameCount(); }
+
+    // Scenes. The build list names the scene files by build index.
+    void setBuildList(std::vector<std::string> names) { buildList_ = std::move(names); }
+    const std::vector<std::string>& buildList() const { return buildList_; }
+    // Loads at the end of the current frame (between frames: at once).
+    void requestSceneLoad(int buildIndex);
+    void loadSceneNow(int buildIndex);
+    const Scene* activeScene() const { return active_.get(); }
+    Signal<const Scene&> sceneLoaded;
+
+    // Objects.
+    SceneObject& createObject(const std::string& name, SceneObject* parent = nullptr);
+    SceneObject* instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+    // Copies the template at a resource path; throws AssetError for a bad one, null if missing.
+    SceneObject* instantiateResource(const std::string& resourcePath,
+                                     SceneObject* parent = nullptr);
+    void destroy(SceneObject* object);
+    void destroy(Component* component);
+    void keepAcrossLoads(SceneObject& object);
+    // Active objects only; a name with '/' is a path from a root.
+    SceneObject* find(std::string_view nameOrPath) const;
+    // The first object (active or not) with that name, or whose path ends with it.
+    SceneObject* findAny(std::string_view nameOrPath) const;
+    // Roots of the loaded scenes, the kept ones first, in hierarchy order.
+    std::vector<SceneObject*> roots() const;
+    template <class T>
+    T* findObjectOfType() const {
+        T* found = nullptr;
+        walkActive([&found](SceneObject& o) {
+            if (!found) found = o.getComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+
+    // Internal to the engine.
+    SlotTable<SceneObject>& objectSlots() { return objectSlots_; }
+    SlotTable<Component>& componentSlots() { return componentSlots_; }
+    TaskScheduler& tasks() { return tasks_; }
+    DelayedCalls& delayedCalls() { return delayed_; }
+    void registerComponent(Component& component);
+    // While building, new components get their creation step only when the build ends.
+    void beginBuild() { ++building_; }
+    // True when the outermost build ended: the caller then activates what it built.
+    bool endBuild() { return --building_ == 0; }
+    bool building() const { return building_ > 0; }
+
+  private:
+    void walkActive(const std::function<bool(SceneObject&)>& visit) const;
+    void beginFrame(double realSeconds);
+    void physicsSteps();
+    void firstRuns();
+    void frameTicks();
+    void runDelayedCalls();
+    void endFrame();
+    void flushDestroyed();
+    void unloadScene(Scene& scene);
+    std::vector<Component*> tickList() const;
+
+    Time time_;
+    Input input_;
+    Random random_;
+    Platform platform_;
+    Log log_;
+    Trace trace_;
+    Resources resources_;
+    ComponentRegistry registry_;
+    HostBridge host_;
+    std::unique_ptr<SettingsStore> store_;
+    PhysicsStepper* physics_ = nullptr;
+    SlotTable<SceneObject> objectSlots_;
+    SlotTable<Component> componentSlots_;
+    TaskScheduler tasks_;
+    DelayedCalls delayed_;
+
+    std::vector<std::function<void()>> startupHooks_;
+    std::vector<std::string> buildList_;
+    std::unique_ptr<Scene> kept_;
+    std::unique_ptr<Scene> active_;
+    int pendingLoad_ = -1;
+    bool inFrame_ = false;
+    int building_ = 0;
+    std::uint64_t sequence_ = 0;
+    std::vector<SlotId> order_;
+    std::vector<ObjectRef> doomedObjects_;
+    std::vector<Ref<Component>> doomedComponents_;
+    Runtime* previous_ = nullptr;
+};
+
+}  // namespace pw

@@ -1,0 +1,51 @@
+#include "engine/assets/AssetError.h"
+#include "engine/assets/ObjectReader.h"
+#include "engine/core/ComponentLife.h"
+#include "engine/core/Runtime.h"
+
+namespace pw {
+
+void Runtime::start(int firstScene) {
+    auto hooks = std::move(startupHooks_);
+    startupHooks_.clear();
+    for (auto& hook : hooks) hook();
+    loadSceneNow(firstScene);
+}
+
+void Runtime::requestSceneLoad(int buildIndex) {
+    if (inFrame_) {
+        pendingLoad_ = buildIndex;
+    } else {
+        loadSceneNow(buildIndex);
+    }
+}
+
+void Runtime::unloadScene(Scene& scene) {
+    for (std::size_t i = 0; i < scene.roots.size(); ++i) ComponentLife::teardown(*scene.roots[i]);
+    scene.roots.clear();
+}
+
+void Runtime::loadSceneNow(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
+        log_.write("scene " + std::to_string(buildIndex) + " is not in the build list");
+        return;
+    }
+    const std::string& name = buildList_[static_cast<std::size_t>(buildIndex)];
+    std::string relative = "scenes/" + name + ".json";
+    auto file = resources_.find(relative);
+    if (!file) throw AssetError(relative, "", "scene file not found");
+    Json data = Resources::readJson(*file);
+
+    unloadScene(*active_);
+    flushDestroyed();
+    active_ = std::make_unique<Scene>();
+    active_->buildIndex = buildIndex;
+    active_->name = name;
+    ObjectReader reader(*this, resources_.displayName(*file));
+    reader.buildScene(data);
+
+    trace_.write("scene", {{"index", buildIndex}, {"name", name}});
+    sceneLoaded.raise(*active_);
+}
+
+}  // namespace pw

@@ -1,0 +1,17 @@
+#include "engine/log/Log.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/log/Trace.h"
+
+namespace pw {
+
+void Log::write(const std::string& line) {
+    if (sink_) sink_(line);
+    if (trace_) trace_->write("log", {{"text", line}});
+}
+
+void logLine(const std::string& line) {
+    if (Runtime* rt = Runtime::current()) rt->log().write(line);
+}
+
+}  // namespace pw

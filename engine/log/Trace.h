@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+
+#include "engine/core/Signal.h"
+
+namespace pw {
+
+using TraceJson = nlohmann::ordered_json;
+
+// The trace: one JSON object a line, flushed as written. Every event carries the frame it
+// happened in ("f") and its kind ("ev") ahead of its own members.
+class Trace {
+  public:
+    void setOutput(std::ostream* out) { out_ = out; }
+    void setFrameSource(std::function<std::uint64_t()> frame) { frame_ = std::move(frame); }
+
+    void write(const std::string& ev, const TraceJson& members = TraceJson::object());
+
+    // Raised for every event written, with the whole event.
+    Signal<const TraceJson&> written;
+
+  private:
+    std::ostream* out_ = nullptr;
+    std::function<std::uint64_t()> frame_;
+};
+
+}  // namespace pw

@@ -1,0 +1,40 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/core/Runtime.h"
+
+namespace pw {
+namespace {
+
+glm::vec2 screenSize(const Component& c) {
+    Platform& p = c.runtime().platform();
+    return {static_cast<float>(p.screenWidth), static_cast<float>(p.screenHeight)};
+}
+
+}  // namespace
+
+float Canvas::scaleFactor() const {
+    auto* scaler = object().getComponent<CanvasScaler>();
+    return scaler ? scaler->scaleFactor(screenSize(*this)) : 1.0f;
+}
+
+glm::vec2 Canvas::size() const {
+    float f = scaleFactor();
+    return f > 0.0f ? screenSize(*this) / f : screenSize(*this);
+}
+
+// The width and height ratios are blended in log space, so that matching halfway between a
+// screen twice as wide and one half as high gives a factor of 1.
+float CanvasScaler::scaleFactor(glm::vec2 screen) const {
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.x <= 0.0f ||
+        screen.y <= 0.0f) {
+        return 1.0f;
+    }
+    float w = std::log2(screen.x / referenceResolution.x);
+    float h = std::log2(screen.y / referenceResolution.y);
+    float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(w + (h - w) * m);
+}
+
+}  // namespace pw
