@@ -12,8 +12,12 @@
 namespace pw {
 
 ScenarioRunner::ScenarioRunner(Script script, std::ostream& trace,
-                               std::optional<std::filesystem::path> dataDir)
-    : script_(std::move(script)), trace_(trace), dataDir_(std::move(dataDir)) {
+                               std::optional<std::filesystem::path> dataDir,
+                               std::function<void(Runtime&)> extraSetup)
+    : script_(std::move(script)),
+      trace_(trace),
+      dataDir_(std::move(dataDir)),
+      extraSetup_(std::move(extraSetup)) {
     addCoreSteps(steps_);
 }
 
@@ -38,15 +42,16 @@ void ScenarioRunner::setUp() {
     rt.store().preset(boot.store);
     HostOptions host{boot.host, boot.waterfall};
     configureGame(rt, host);
+    if (extraSetup_) extraSetup_(rt);
 }
 
 void ScenarioRunner::run() {
-    setUp();
     const std::string name = script_.path.string();
     try {
+        setUp();
         runtime_->start(script_.boot.scene);
     } catch (const std::invalid_argument& e) {
-        throw ScriptError(name, 1, e.what());
+        throw ScriptError(name, script_.bootLine, e.what());
     }
     for (const ScriptStep& s : script_.steps) {
         try {

@@ -13,8 +13,10 @@ namespace pw {
 // Runs a scenario script deterministically, headless and as fast as possible, writing the trace.
 class ScenarioRunner {
   public:
+    // extraSetup runs after the game's set-up, before start-up (tests register types there).
     ScenarioRunner(Script script, std::ostream& trace,
-                   std::optional<std::filesystem::path> dataDir = std::nullopt);
+                   std::optional<std::filesystem::path> dataDir = std::nullopt,
+                   std::function<void(Runtime&)> extraSetup = {});
     ~ScenarioRunner();
 
     // Starts the runtime and runs every step; throws ScriptError or AssetError.
@@ -33,6 +35,7 @@ class ScenarioRunner {
     Script script_;
     std::ostream& trace_;
     std::optional<std::filesystem::path> dataDir_;
+    std::function<void(Runtime&)> extraSetup_;
     std::unique_ptr<Runtime> runtime_;
     StepTable steps_;
 };

@@ -130,6 +130,7 @@ Script loadScript(const std::filesystem::path& path) {
             throw ScriptError(name, number, "not a JSON object");
         if (first && j.size() == 1 && j.contains("boot")) {
             if (!j["boot"].is_object()) throw ScriptError(name, number, "boot must be an object");
+            script.bootLine = number;
             BootReader reader{name, number, script.boot};
             for (auto it = j["boot"].begin(); it != j["boot"].end(); ++it) {
                 reader.read(it.key(), it.value(), script.folder());

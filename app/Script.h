@@ -36,6 +36,7 @@ struct ScriptStep {
 struct Script {
     std::filesystem::path path;
     BootConfig boot;
+    int bootLine = 0;
     std::vector<ScriptStep> steps;
 
     std::filesystem::path folder() const { return path.parent_path(); }
