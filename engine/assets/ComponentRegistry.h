@@ -7,6 +7,7 @@
 
 #include "engine/assets/FieldTable.h"
 #include "engine/core/Component.h"
+#include "engine/log/Trace.h"
 
 namespace pw {
 
@@ -19,7 +20,7 @@ class ComponentRegistry {
         std::function<void(Component&, const Json&, ReadContext&)> read;
         std::function<Json(const Component&, WriteContext&)> write;
         // (dump member, value) pairs for object dumps.
-        std::function<void(const Component&, Json&, WriteContext&)> dump;
+        std::function<void(const Component&, TraceJson&, WriteContext&)> dump;
     };
 
     template <class T>
@@ -33,7 +34,7 @@ class ComponentRegistry {
                   [table](const Component& c, WriteContext& ctx) {
                       return table->write(static_cast<const T&>(c), ctx);
                   },
-                  [table](const Component& c, Json& out, WriteContext& ctx) {
+                  [table](const Component& c, TraceJson& out, WriteContext& ctx) {
                       for (auto& f : table->fields()) {
                           if (!f.dumpAs.empty())
                               out[f.dumpAs] = f.write(static_cast<const T&>(c), ctx);

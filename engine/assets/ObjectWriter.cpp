@@ -78,9 +78,7 @@ TraceJson ObjectWriter::describe(const SceneObject& o, const ComponentRegistry& 
     for (auto& c : o.components()) {
         const ComponentRegistry::Type* type = registry.typeOf(*c);
         if (!type) continue;
-        Json widget = Json::object();
-        type->dump(*c, widget, ctx);
-        for (auto it = widget.begin(); it != widget.end(); ++it) out[it.key()] = it.value();
+        type->dump(*c, out, ctx);
     }
     return out;
 }
