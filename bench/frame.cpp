@@ -6,8 +6,10 @@
 namespace {
 
 class Spinner : public pw::Component {
-protected:
-    void onFrame() override { transform().turnY(static_cast<float>(runtime().time().deltaTime()) * 90.0f); }
+  protected:
+    void onFrame() override {
+        transform().turnY(static_cast<float>(runtime().time().deltaTime()) * 90.0f);
+    }
     void onPhysics() override { transform().localPosition.y += 0.001f; }
 };
 

@@ -24,10 +24,12 @@ std::string slurp(const std::filesystem::path& p) {
 
 // Runs the program with arguments (already quoted), capturing its output.
 Result plankway(const TempAssets& dir, const std::string& args) {
-    std::string cmd = std::string(PW_PLANKWAY_BIN) + " " + args + " >" + (dir.root() / "out").string() + " 2>" +
-                      (dir.root() / "err").string() + " </dev/null";
+    std::string cmd = std::string(PW_PLANKWAY_BIN) + " " + args + " >" +
+                      (dir.root() / "out").string() + " 2>" + (dir.root() / "err").string() +
+                      " </dev/null";
     int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir.root() / "out"), slurp(dir.root() / "err")};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir.root() / "out"),
+            slurp(dir.root() / "err")};
 }
 
 TEST(Program, CommandLineErrorsExitWithTwo) {
@@ -37,14 +39,17 @@ TEST(Program, CommandLineErrorsExitWithTwo) {
         int status;
         const char* text;
     };
-    for (const Case& c : {Case{"--help", 0, "plankway run SCRIPT"}, Case{"run --help", 0, "scenario script"},
-                          Case{"", 0, "usage"}, Case{"fly", 2, "unknown command fly"},
-                          Case{"run", 2, "run needs a SCRIPT"}, Case{"play --level x", 2, "--level needs a whole number"},
-                          Case{"play --host cloud", 2, "--host takes sim or none"},
-                          Case{"run nowhere.jsonl", 2, "cannot read the script"}}) {
+    for (const Case& c :
+         {Case{"--help", 0, "plankway run SCRIPT"}, Case{"run --help", 0, "scenario script"},
+          Case{"", 0, "usage"}, Case{"fly", 2, "unknown command fly"},
+          Case{"run", 2, "run needs a SCRIPT"},
+          Case{"play --level x", 2, "--level needs a whole number"},
+          Case{"play --host cloud", 2, "--host takes sim or none"},
+          Case{"run nowhere.jsonl", 2, "cannot read the script"}}) {
         Result r = plankway(dir, c.args);
         EXPECT_EQ(r.status, c.status) << c.args;
-        EXPECT_NE((r.out + r.err).find(c.text), std::string::npos) << c.args << ": " << r.out << r.err;
+        EXPECT_NE((r.out + r.err).find(c.text), std::string::npos)
+            << c.args << ": " << r.out << r.err;
     }
 }
 
@@ -75,20 +80,24 @@ TEST(Program, BadScriptLineAndBadAssetNameWhatIsWrong) {
     dir.write("bad.jsonl", "{\"frames\": 1}\n{\"frames\": \"many\"}\n");
     Result r = plankway(dir, "run " + (dir.root() / "bad.jsonl").string());
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("bad.jsonl:2: 'frames' must be a whole number"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("bad.jsonl:2: 'frames' must be a whole number"), std::string::npos)
+        << r.err;
     EXPECT_NE(r.out.find("\"ev\":\"scene\""), std::string::npos) << "the trace until then stays";
 
     dir.write("over/scenes/Boot.json", R"({"objects": [{"name": "A", "pos": [1, 2]}]})");
     dir.write("asset.jsonl", "{\"boot\": {\"assets\": \"over\"}}\n{\"frames\": 1}\n");
     r = plankway(dir, "run " + (dir.root() / "asset.jsonl").string());
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("scenes/Boot.json: member 'pos': expected an array of 3 numbers"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("scenes/Boot.json: member 'pos': expected an array of 3 numbers"),
+              std::string::npos)
+        << r.err;
 }
 
 TEST(Program, DataFolderHoldsTheSettingsStore) {
     TempAssets dir;
     dir.write("s.jsonl", "{\"frames\": 1}\n");
-    Result r = plankway(dir, "run " + (dir.root() / "s.jsonl").string() + " --data " + (dir.root() / "data").string());
+    Result r = plankway(dir, "run " + (dir.root() / "s.jsonl").string() + " --data " +
+                                 (dir.root() / "data").string());
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(std::filesystem::exists(dir.root() / "data" / "settings.db"));
 }

@@ -11,7 +11,7 @@ namespace pw::test {
 
 // A scene component for scripts: by-name calls that write to the log and the store.
 class Probe : public Component {
-public:
+  public:
     Probe() {
         expose("Say", [](const CallArg& arg) {
             if (auto* s = std::get_if<std::string>(&arg)) logLine("say " + *s);
@@ -24,7 +24,7 @@ public:
     }
     static void fields(FieldTable<Probe>&) {}
 
-protected:
+  protected:
     void onFrame() override {
         Input& in = runtime().input();
         if (in.pointerDown()) {
@@ -51,13 +51,16 @@ struct Scenario {
                     {"name": "Go", "components": [{"type": "UiRect"}, {"type": "Text", "text": "Go!"},
                         {"type": "Button", "onClick": [{"target": "Probe", "method": "Say", "text": "clicked"}]}]}]},
                 {"name": "Hidden", "active": false, "components": [{"type": "Button"}]}]}]})");
-        dir.write("assets/scenes/Next.json", R"({"objects": [{"name": "Probe", "components": [{"type": "Probe"}]}]})");
+        dir.write("assets/scenes/Next.json",
+                  R"({"objects": [{"name": "Probe", "components": [{"type": "Probe"}]}]})");
     }
 
     // Runs the lines (a boot line with "assets" is added unless the first line is a boot line).
     std::string run(const std::vector<std::string>& lines, std::string* error = nullptr) {
         std::string text;
-        if (lines.empty() || lines[0].find("\"boot\"") == std::string::npos) text = R"({"boot": {"assets": "assets"}})" "\n";
+        if (lines.empty() || lines[0].find("\"boot\"") == std::string::npos)
+            text = R"({"boot": {"assets": "assets"}})"
+                   "\n";
         for (const auto& l : lines) text += l + "\n";
         dir.write("script.jsonl", text);
         std::ostringstream trace;

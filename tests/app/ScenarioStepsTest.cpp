@@ -63,7 +63,8 @@ TEST(ScenarioSteps, ClickFindsOnlyActiveButtons) {
 struct BadLine {
     const char* line;
     const char* message;
-    bool foundBeforeRunning = false;  // lines that are not steps at all stop the script before it starts
+    bool foundBeforeRunning =
+        false;  // lines that are not steps at all stop the script before it starts
 };
 
 class BadScriptLine : public testing::TestWithParam<BadLine> {};
@@ -71,37 +72,42 @@ class BadScriptLine : public testing::TestWithParam<BadLine> {};
 TEST_P(BadScriptLine, StopsTheRunNamingTheLine) {
     Scenario s;
     std::string error;
-    std::string trace =
-        s.run({R"({"send": {"object": "Probe", "method": "Say"}})", GetParam().line, R"({"frames": 5})"}, &error);
+    std::string trace = s.run(
+        {R"({"send": {"object": "Probe", "method": "Say"}})", GetParam().line, R"({"frames": 5})"},
+        &error);
     EXPECT_NE(error.find("script.jsonl:3: "), std::string::npos) << error;
     EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
     if (GetParam().foundBeforeRunning) {
         EXPECT_EQ(trace, "");
     } else {
-        EXPECT_EQ(trace, "{\"f\":0,\"ev\":\"scene\",\"index\":0,\"name\":\"Start\"}\n{\"f\":0,\"ev\":\"log\",\"text\":\"say nothing\"}\n")
+        EXPECT_EQ(trace,
+                  "{\"f\":0,\"ev\":\"scene\",\"index\":0,\"name\":\"Start\"}\n{\"f\":0,\"ev\":"
+                  "\"log\",\"text\":\"say nothing\"}\n")
             << "the trace so far stays";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BadScriptLine,
-    testing::Values(BadLine{"not json", "not a JSON object", true}, BadLine{"[1, 2]", "not a JSON object", true},
-                    BadLine{R"({"jump": 1})", "unknown step"},
-                    BadLine{R"({"frames": -1})", "'frames' must be a whole number"},
-                    BadLine{R"({"frames": 1, "extra": 2})", "takes no member 'extra'"},
-                    BadLine{R"({"frames": 1, "seconds": 2})", "one kind"},
-                    BadLine{R"({"pointer": "sideways"})", "\"down\" or \"up\""},
-                    BadLine{R"({"key": "F12"})", "unknown key"},
-                    BadLine{R"({"click": "Nope"})", "no active button 'Nope'"},
-                    BadLine{R"({"send": {"object": "Probe", "method": "Fly"}})", "has no method 'Fly'"},
-                    BadLine{R"({"send": {"object": "Ghost", "method": "Say"}})", "no active object 'Ghost'"},
-                    BadLine{R"({"send": {"object": "Probe", "method": "Say", "arg": 1.5}})", "string or an integer"},
-                    BadLine{R"({"message": {"object": "Probe"}})", "missing member 'method'"},
-                    BadLine{R"({"load": 9})", "build index from 0 to 1"},
-                    BadLine{R"({"dump": "object", "name": "Ghost"})", "no object 'Ghost'"},
-                    BadLine{R"({"dump": "everything"})", "unknown dump"},
-                    BadLine{R"({"timescale": -1})", "'timescale' must be a number"},
-                    BadLine{R"({"boot": {}})", "boot is only allowed on the first line", true}));
+    testing::Values(
+        BadLine{"not json", "not a JSON object", true},
+        BadLine{"[1, 2]", "not a JSON object", true}, BadLine{R"({"jump": 1})", "unknown step"},
+        BadLine{R"({"frames": -1})", "'frames' must be a whole number"},
+        BadLine{R"({"frames": 1, "extra": 2})", "takes no member 'extra'"},
+        BadLine{R"({"frames": 1, "seconds": 2})", "one kind"},
+        BadLine{R"({"pointer": "sideways"})", "\"down\" or \"up\""},
+        BadLine{R"({"key": "F12"})", "unknown key"},
+        BadLine{R"({"click": "Nope"})", "no active button 'Nope'"},
+        BadLine{R"({"send": {"object": "Probe", "method": "Fly"}})", "has no method 'Fly'"},
+        BadLine{R"({"send": {"object": "Ghost", "method": "Say"}})", "no active object 'Ghost'"},
+        BadLine{R"({"send": {"object": "Probe", "method": "Say", "arg": 1.5}})",
+                "string or an integer"},
+        BadLine{R"({"message": {"object": "Probe"}})", "missing member 'method'"},
+        BadLine{R"({"load": 9})", "build index from 0 to 1"},
+        BadLine{R"({"dump": "object", "name": "Ghost"})", "no object 'Ghost'"},
+        BadLine{R"({"dump": "everything"})", "unknown dump"},
+        BadLine{R"({"timescale": -1})", "'timescale' must be a number"},
+        BadLine{R"({"boot": {}})", "boot is only allowed on the first line", true}));
 
 struct BadBoot {
     const char* boot;
@@ -120,13 +126,14 @@ TEST_P(BadBootLine, NamesTheMember) {
 
 INSTANTIATE_TEST_SUITE_P(
     Members, BadBootLine,
-    testing::Values(BadBoot{R"({"boot": {"colour": 1}})", "boot member 'colour': unknown member"},
-                    BadBoot{R"({"boot": {"host": "ios"}})", "boot member 'host'"},
-                    BadBoot{R"({"boot": {"screen": [0, 10]}})", "boot member 'screen'"},
-                    BadBoot{R"({"boot": {"store": {"coins": "lots"}}})", "'coins' is not an integer"},
-                    BadBoot{R"({"boot": {"waterfall": {"1": ["only one"]}}})", "boot member 'waterfall'"},
-                    BadBoot{R"({"boot": {"dt": 0}})", "boot member 'dt'"},
-                    BadBoot{R"({"boot": {"language": "French"}})", "boot member 'language'"}));
+    testing::Values(
+        BadBoot{R"({"boot": {"colour": 1}})", "boot member 'colour': unknown member"},
+        BadBoot{R"({"boot": {"host": "ios"}})", "boot member 'host'"},
+        BadBoot{R"({"boot": {"screen": [0, 10]}})", "boot member 'screen'"},
+        BadBoot{R"({"boot": {"store": {"coins": "lots"}}})", "'coins' is not an integer"},
+        BadBoot{R"({"boot": {"waterfall": {"1": ["only one"]}}})", "boot member 'waterfall'"},
+        BadBoot{R"({"boot": {"dt": 0}})", "boot member 'dt'"},
+        BadBoot{R"({"boot": {"language": "French"}})", "boot member 'language'"}));
 
 }  // namespace
 }  // namespace pw::test

@@ -34,8 +34,8 @@ TEST(Lifecycle, RunOrderThenCreationOrder) {
     o.addComponent<Recorder>("mid2");
     f.take();
     f.rt.runFrame(0.001);
-    EXPECT_EQ(f.take(), (Journal{"early.first", "mid1.first", "mid2.first", "late.first", "early.frame",
-                                 "mid1.frame", "mid2.frame", "late.frame"}));
+    EXPECT_EQ(f.take(), (Journal{"early.first", "mid1.first", "mid2.first", "late.first",
+                                 "early.frame", "mid1.frame", "mid2.frame", "late.frame"}));
 }
 
 TEST(Lifecycle, InactiveObjectsWaitForActivation) {
@@ -69,10 +69,10 @@ TEST(Lifecycle, DisabledComponentGetsNoTicks) {
 
 // A component that creates and destroys others from its tick.
 class Spawner : public Component {
-public:
+  public:
     ObjectRef victim;
 
-protected:
+  protected:
     void onFrame() override {
         runtime().createObject("spawned").addComponent<Recorder>("S");
         runtime().destroy(victim.get());
@@ -86,7 +86,8 @@ TEST(Lifecycle, ChangesDuringTicksTakeEffectWhereTheFrameOrderSays) {
     f.rt.createObject("spawner").addComponent<Spawner>().victim = ObjectRef(victim);
     f.take();
     f.rt.runFrame(0.001);
-    EXPECT_EQ(f.take(), (Journal{"V.first", "S.create", "S.enable", "V.frame", "V.disable", "V.destroy"}))
+    EXPECT_EQ(f.take(),
+              (Journal{"V.first", "S.create", "S.enable", "V.frame", "V.disable", "V.destroy"}))
         << "a destroyed object still ticks in its frame; a new one waits for the next";
     f.rt.runFrame(0.001);
     EXPECT_EQ(f.take(), (Journal{"S.first", "S.create", "S.enable", "S.frame"}))

@@ -9,12 +9,13 @@ namespace pw::test {
 
 // Writes every moment it gets to a shared journal as "name.moment".
 class Recorder : public Component {
-public:
+  public:
     static inline std::vector<std::string>* journal = nullptr;
     std::string label = "R";
     int order = 0;
 
-    explicit Recorder(std::string label = "R", int order = 0) : label(std::move(label)), order(order) {
+    explicit Recorder(std::string label = "R", int order = 0)
+        : label(std::move(label)), order(order) {
         expose("Ping", [this](const CallArg& arg) {
             std::string suffix;
             if (auto* s = std::get_if<std::string>(&arg)) suffix = ":" + *s;
@@ -32,7 +33,7 @@ public:
         t.field("label", &Recorder::label).field("order", &Recorder::order);
     }
 
-protected:
+  protected:
     void onCreate() override { note("create"); }
     void onEnable() override { note("enable"); }
     void onDisable() override { note("disable"); }

@@ -10,13 +10,15 @@ namespace {
 
 // Refers to another object and one of its components, as scene files spell it.
 class Linker : public Component {
-public:
+  public:
     ObjectRef target;
     Ref<Text> label;
     std::vector<ObjectRef> many;
 
     static void fields(FieldTable<Linker>& t) {
-        t.field("target", &Linker::target).field("label", &Linker::label).field("many", &Linker::many);
+        t.field("target", &Linker::target)
+            .field("label", &Linker::label)
+            .field("many", &Linker::many);
     }
 };
 
@@ -45,7 +47,8 @@ TEST(Scenes, FileBuildsObjectsWithResolvedReferences) {
     int loaded = 0;
     f.rt.sceneLoaded.subscribe([&](const Scene& s) {
         EXPECT_EQ(s.name, "First");
-        EXPECT_EQ(f.journal, (std::vector<std::string>{"K.create", "K.enable", "L.create", "L.enable"}))
+        EXPECT_EQ(f.journal,
+                  (std::vector<std::string>{"K.create", "K.enable", "L.create", "L.enable"}))
             << "creation steps run before the notification";
         ++loaded;
     });
@@ -64,10 +67,10 @@ TEST(Scenes, FileBuildsObjectsWithResolvedReferences) {
 
 // Asks for a scene load from its frame tick.
 class Loader : public Component {
-public:
+  public:
     int index = 1;
 
-protected:
+  protected:
     void onFrame() override { runtime().requestSceneLoad(index); }
 };
 
@@ -82,8 +85,8 @@ TEST(Scenes, LoadAtEndOfFrameReplacesTheSceneButKeepsSurvivors) {
     f.take();
 
     f.rt.runFrame(0.01);
-    EXPECT_EQ(f.take(), (std::vector<std::string>{"K.first", "L.first", "K.frame", "L.frame", "L.disable",
-                                                  "L.destroy"}))
+    EXPECT_EQ(f.take(), (std::vector<std::string>{"K.first", "L.first", "K.frame", "L.frame",
+                                                  "L.disable", "L.destroy"}))
         << "the old scene ticks to the end of the frame, then unloads";
     EXPECT_EQ(f.rt.activeScene()->name, "Second");
     EXPECT_FALSE(title);
@@ -133,16 +136,20 @@ TEST_P(BadScene, IsReportedWithFileAndMember) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadScene,
-    testing::Values(BadFile{"{", "not valid JSON"},
-                    BadFile{R"({"objects": [{"name": "A", "colour": 1}]})", "member 'colour': unknown member"},
-                    BadFile{R"({"objects": [{"components": [{"type": "Nope"}]}]})", "unknown component type 'Nope'"},
-                    BadFile{R"({"objects": [{"name": "T", "components": [{"type": "Text", "fontSize": "big"}]}]})",
-                            "member 'T/Text.fontSize': expected an integer"},
-                    BadFile{R"({"objects": [{"name": "L", "components": [{"type": "Linker", "target": "Nowhere"}]}]})",
-                            "member 'L/Linker.target': no object 'Nowhere'"},
-                    BadFile{R"({"objects": [{"name": "L", "components": [{"type": "Linker", "label": "L"}]}]})",
-                            "lacks the referenced component"},
-                    BadFile{R"({"objects": [{"template": "Missing"}]})", "no template resource 'Missing'"}));
+    testing::Values(
+        BadFile{"{", "not valid JSON"},
+        BadFile{R"({"objects": [{"name": "A", "colour": 1}]})", "member 'colour': unknown member"},
+        BadFile{R"({"objects": [{"components": [{"type": "Nope"}]}]})",
+                "unknown component type 'Nope'"},
+        BadFile{
+            R"({"objects": [{"name": "T", "components": [{"type": "Text", "fontSize": "big"}]}]})",
+            "member 'T/Text.fontSize': expected an integer"},
+        BadFile{
+            R"({"objects": [{"name": "L", "components": [{"type": "Linker", "target": "Nowhere"}]}]})",
+            "member 'L/Linker.target': no object 'Nowhere'"},
+        BadFile{R"({"objects": [{"name": "L", "components": [{"type": "Linker", "label": "L"}]}]})",
+                "lacks the referenced component"},
+        BadFile{R"({"objects": [{"template": "Missing"}]})", "no template resource 'Missing'"}));
 
 TEST(Templates, InstancePlacedAndRenamedWithItsOwnReferences) {
     SceneFixture f;

@@ -7,7 +7,7 @@ namespace {
 
 // Runs scripted tasks and delayed calls, noting the frame of each step.
 class Waiter : public Component {
-public:
+  public:
     std::vector<std::string> log;
 
     Waiter() {

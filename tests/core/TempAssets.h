@@ -1,15 +1,15 @@
 #pragma once
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace pw::test {
 
 // A throwaway asset root: files written by relative path, removed with the object.
 class TempAssets {
-public:
+  public:
     TempAssets() {
         static std::atomic<int> counter{0};
         root_ = std::filesystem::temp_directory_path() /
@@ -28,7 +28,7 @@ public:
         std::ofstream(p) << text;
     }
 
-private:
+  private:
     std::filesystem::path root_;
 };
 

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiRect.h"
+#include "tests/core/Recorder.h"
+#include "tests/core/TempAssets.h"
+
+namespace pw::test {
+namespace {
+
+TEST(Startup, HooksRunOnceBeforeTheFirstScene) {
+    TempAssets assets;
+    assets.write("scenes/One.json", R"({"objects": [{"name": "A"}]})");
+    Runtime rt;
+    rt.resources().addOverlay(assets.root());
+    rt.setBuildList({"One"});
+    std::vector<std::string> seen;
+    rt.addStartupHook(
+        [&] { seen.push_back(rt.activeScene()->buildIndex == -1 ? "hook before" : "hook after"); });
+    rt.sceneLoaded.subscribe([&](const Scene& s) { seen.push_back("loaded " + s.name); });
+    rt.start(0);
+    rt.requestSceneLoad(0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"hook before", "loaded One", "loaded One"}));
+}
+
+TEST(Random, SeededSequencesRepeatAndStayInRange) {
+    Random a(42), b(42), c(43);
+    bool differs = false;
+    for (int i = 0; i < 1000; ++i) {
+        int x = a.range(3, 7);
+        EXPECT_EQ(x, b.range(3, 7));
+        EXPECT_GE(x, 3);
+        EXPECT_LT(x, 7);
+        float f = a.range(-1.0f, 1.0f);
+        EXPECT_EQ(f, b.range(-1.0f, 1.0f));
+        EXPECT_GE(f, -1.0f);
+        EXPECT_LE(f, 1.0f);
+        std::uint32_t fromA = a.next();
+        EXPECT_EQ(fromA, b.next());
+        if (c.next() != fromA) differs = true;
+    }
+    EXPECT_TRUE(differs);
+    EXPECT_EQ(a.range(5, 5), 5) << "an empty range gives its start";
+}
+
+TEST(Widgets, CanvasScalerBlendsWidthAndHeightInLogSpace) {
+    Runtime rt;
+    rt.platform().screenWidth = 2160;
+    rt.platform().screenHeight = 1920;
+    SceneObject& canvas = rt.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    auto& scaler = canvas.addComponent<CanvasScaler>();
+    scaler.referenceResolution = {1080, 1920};
+    struct Case {
+        float match;
+        float factor;
+    };
+    for (Case c : {Case{0.0f, 2.0f}, Case{1.0f, 1.0f}, Case{0.5f, std::sqrt(2.0f)}}) {
+        scaler.matchWidthOrHeight = c.match;
+        EXPECT_NEAR(canvas.getComponent<Canvas>()->scaleFactor(), c.factor, 1e-5) << c.match;
+    }
+    scaler.matchWidthOrHeight = 0.0f;
+    SceneObject& panel = rt.createObject("Panel", &canvas);
+    auto& rect = panel.addComponent<UiRect>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 0.5f};
+    rect.size = {-100, 20};
+    EXPECT_EQ(rect.rectSize(), glm::vec2(980, 500)) << "canvas 1080 x 960, stretched anchors";
+    rect.setRectSize({300, 300});
+    EXPECT_EQ(rect.rectSize(), glm::vec2(300, 300));
+}
+
+TEST(Widgets, SliderKeepsItsValueInRange) {
+    Runtime rt;
+    auto& s = rt.createObject("s").addComponent<Slider>();
+    s.setRange(0, 10);
+    s.setValue(12);
+    EXPECT_EQ(s.value(), 10);
+    s.setWholeNumbers(true);
+    s.setValue(3.6f);
+    EXPECT_EQ(s.value(), 4);
+    s.setRange(5, 8);
+    EXPECT_EQ(s.value(), 5);
+}
+
+}  // namespace
+}  // namespace pw::test
