@@ -47,16 +47,17 @@ int playGame(const PlayOptions& options) {
     configureGame(rt, HostOptions{options.host == "sim" ? "none" : options.host, {}});
     rt.start(options.level.value_or(0));
 
+    if (!options.headless) rt.log().write("no window in this build yet: playing headless");
+    // Headless play runs as fast as possible with 60 frames a game second, unless --realtime.
+    bool wallClock = options.realtime;
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    const double step = 1.0 / 60.0;
+    const double frame = 1.0 / 60.0;
+    auto next = Clock::now();
     while (!gQuit) {
-        auto now = Clock::now();
-        double real = std::chrono::duration<double>(now - last).count();
-        last = now;
-        rt.runFrame(real);
-        std::this_thread::sleep_until(
-            now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(step)));
+        rt.runFrame(frame);
+        if (!wallClock) continue;
+        next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame));
+        std::this_thread::sleep_until(next);
     }
     return 0;
 }
