@@ -14,6 +14,7 @@ build: bootstrap $(BUILD)/build.ninja
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@scripts/fuzz
 
 play: build
 	@$(BUILD)/plankway play
@@ -24,4 +25,4 @@ bench: bootstrap
 	@for b in build-release/bench/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) build-release build-asan
+	rm -rf $(BUILD) build-release build-asan build-fuzz
