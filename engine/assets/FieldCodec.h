@@ -1,5 +1,7 @@
 #pragma once
+#include <cmath>
 #include <glm/vec2.hpp>
+#include <limits>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
@@ -38,6 +40,10 @@ template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
     static void read(const Json& j, V& v, ReadContext& ctx) {
         if (!j.is_number_integer()) ctx.fail("expected an integer");
+        if (j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(
+                                          std::numeric_limits<long long>::max())) {
+            ctx.fail("integer out of range");
+        }
         auto n = j.get<long long>();
         if (n < static_cast<long long>(std::numeric_limits<V>::min()) ||
             n > static_cast<long long>(std::numeric_limits<V>::max())) {
@@ -52,7 +58,11 @@ template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
     static void read(const Json& j, V& v, ReadContext& ctx) {
         if (!j.is_number()) ctx.fail("expected a number");
-        v = j.get<V>();
+        double d = j.get<double>();
+        if (!std::isfinite(d) || std::abs(d) > static_cast<double>(std::numeric_limits<V>::max())) {
+            ctx.fail("number out of range");
+        }
+        v = static_cast<V>(d);
     }
     static Json write(V v, WriteContext&) { return v; }
 };
@@ -93,8 +103,7 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
         if (!j.is_array() || j.size() != N)
             ctx.fail("expected an array of " + std::to_string(N) + " numbers");
         for (glm::length_t i = 0; i < N; ++i) {
-            if (!j[i].is_number()) ctx.fail("expected an array of numbers");
-            v[i] = j[i].get<float>();
+            FieldCodec<float>::read(j[i], v[i], ctx);
         }
     }
     static Json write(const V& v, WriteContext&) {
