@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "ads/model/Channel.h"
+#include "engine/assets/FieldTable.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "sdktools/QVREventPool.h"
+
+namespace pw {
+
+// The SDK's overlay canvas and utilities: the keyed scheduler (advanced in real time every
+// frame), toasts and the two notice panels. One lives across scene loads; a second copy removes
+// itself.
+class QVRTools : public Component {
+  public:
+    static constexpr const char* kObjectName = "QVRTools";
+
+    ObjectRef privacyPolicy;
+    ObjectRef AgeAppropriateTips;
+    ObjectRef Toast;
+
+    QVRTools();
+
+    // Adds `action` under `key` once `dealyTime` seconds of game time have passed, unless the key
+    // is taken by then; it then fires every `intervalTime` seconds of real time (once only when
+    // `isOnce`).
+    void Execute(std::function<void()> action, float intervalTime, std::string key, bool isOnce,
+                 float dealyTime);
+    // Forgets the key's entry; a request still waiting out its delay is not affected.
+    void RemoveKey(const std::string& key);
+
+    void ShowToast(const std::string& msg, int fontSize);
+    void ShowPrivacyPolicy();
+    void ShowAgeAppropriateTips();
+
+    // The channel whose notice configurations the panels use; set by whoever starts the SDK.
+    Channel GetChannel() const { return channel_; }
+    void SetChannel(Channel channel) { channel_ = channel; }
+
+    static void fields(FieldTable<QVRTools>& t) {
+        t.field("privacyPolicy", &QVRTools::privacyPolicy)
+            .field("AgeAppropriateTips", &QVRTools::AgeAppropriateTips)
+            .field("Toast", &QVRTools::Toast);
+    }
+
+  protected:
+    void onCreate() override;
+    void onFrame() override;
+
+  private:
+    using Pool = std::map<std::string, QVREventPool, std::less<>>;
+
+    Task AddEvent(std::function<void()> action, float intervalTime, std::string key, bool isOnce,
+                  float dealyTime);
+    // One key's turn in the frame's walk; false ends the walk for this frame.
+    bool advance(const std::string& key, Pool::iterator it, std::uint64_t since, float delta);
+    // The key's entry: `it` while nothing was removed since it was taken, else looked up again.
+    Pool::iterator entry(const std::string& key, Pool::iterator it, std::uint64_t since);
+    void showPanel(const ObjectRef& source, ObjectRef& live, const std::string& name);
+
+    ObjectRef privacyPolicyObj;
+    ObjectRef AgeAppropriateTipsObj;
+    Pool eventPool;
+    std::uint64_t removals_ = 0;
+    Channel channel_ = Channel::NONE;
+};
+
+}  // namespace pw
