@@ -133,6 +133,9 @@ void loadStep(const Json& step, ScenarioRunner& r) {
     if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() >= count) {
         bad("'load' must be a build index from 0 to " + std::to_string(count - 1));
     }
+    if (r.runtime().buildList()[v.get<std::size_t>()].empty()) {
+        bad("build index " + std::to_string(v.get<int>()) + " holds no scene");
+    }
     r.runtime().requestSceneLoad(v.get<int>());
 }
 

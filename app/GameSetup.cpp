@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "bridge/RegisterBridge.h"
 #include "engine/assets/AssetError.h"
 #include "engine/core/Runtime.h"
+#include "sdktools/RegisterSdkTools.h"
 
 namespace pw {
 namespace {
@@ -15,9 +17,12 @@ std::vector<std::string> readBuildList(const Resources& resources) {
     Json list = Resources::readJson(*file);
     if (!list.is_array()) throw AssetError(relative, "", "expected an array of scene names");
     std::vector<std::string> names;
+    // null marks a build index that holds no scene (yet).
     for (const Json& name : list) {
-        if (!name.is_string()) throw AssetError(relative, "", "expected an array of scene names");
-        names.push_back(name.get<std::string>());
+        if (!name.is_string() && !name.is_null()) {
+            throw AssetError(relative, "", "expected an array of scene names or null");
+        }
+        names.push_back(name.is_null() ? "" : name.get<std::string>());
     }
     return names;
 }
@@ -36,6 +41,8 @@ void attachHost(Runtime& rt, const HostOptions& host) {
 }  // namespace
 
 void configureGame(Runtime& runtime, const HostOptions& host) {
+    registerBridge(runtime.registry());
+    registerSdkTools(runtime.registry());
     runtime.setBuildList(readBuildList(runtime.resources()));
     attachHost(runtime, host);
 }

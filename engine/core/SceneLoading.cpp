@@ -31,6 +31,10 @@ void Runtime::loadSceneNow(int buildIndex) {
         return;
     }
     const std::string& name = buildList_[static_cast<std::size_t>(buildIndex)];
+    if (name.empty()) {
+        log_.write("build index " + std::to_string(buildIndex) + " holds no scene");
+        return;
+    }
     std::string relative = "scenes/" + name + ".json";
     auto file = resources_.find(relative);
     if (!file) throw AssetError(relative, "", "scene file not found");
