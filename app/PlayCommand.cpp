@@ -41,6 +41,7 @@ int playGame(const PlayOptions& options) {
     }
     rt.log().setSink([](const std::string& line) { std::cout << line << std::endl; });
     rt.random().reseed(options.seed);
+    if (options.channel) rt.platform().launchOptions["editor"] = {{"channel", *options.channel}};
     std::filesystem::path data = options.data.value_or(defaultDataDir());
     rt.setStore(SqliteStore::open(data / "settings.db",
                                   [&rt](const std::string& l) { rt.log().write(l); }));

@@ -1,15 +1,19 @@
 #pragma once
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace pw {
 
-// What the program can ask of the device.
+// What the program can ask of the device, and the options it was launched with.
 struct Platform {
     int screenWidth = 1080;
     int screenHeight = 1920;
     std::string productName = "Plankway";
     std::string systemLanguage = "English";
     bool android = false;
+    // Launch options from the command line or a script's boot line, by name (for example
+    // "editor": members merged over the ad SDK's editor asset).
+    nlohmann::json launchOptions = nlohmann::json::object();
 };
 
 }  // namespace pw
