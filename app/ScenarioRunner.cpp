@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/GameSetup.h"
+#include "app/PhysicsSteps.h"
 #include "app/ScriptError.h"
 #include "engine/assets/AssetError.h"
 #include "engine/store/MemoryStore.h"
@@ -19,6 +20,7 @@ ScenarioRunner::ScenarioRunner(Script script, std::ostream& trace,
       dataDir_(std::move(dataDir)),
       extraSetup_(std::move(extraSetup)) {
     addCoreSteps(steps_);
+    addPhysicsSteps(steps_);
 }
 
 ScenarioRunner::~ScenarioRunner() = default;
@@ -33,6 +35,7 @@ void ScenarioRunner::setUp() {
     rt.platform().screenHeight = boot.screenHeight;
     rt.platform().systemLanguage = boot.language;
     rt.platform().productName = boot.product;
+    rt.platform().launchOptions["editor"] = boot.editor;
     rt.random().reseed(boot.seed);
     rt.time().setFixedDeltaTime(boot.fixedDt);
     if (dataDir_) {

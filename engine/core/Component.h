@@ -73,6 +73,7 @@ class Component {
   private:
     friend class Runtime;
     friend class ComponentLife;
+    friend class PhysicsWorld;
     friend class SceneObject;
     friend SlotId slotOf(const Component& component);
 

@@ -5,6 +5,10 @@
 #include "engine/assets/ObjectReader.h"
 #include "engine/assets/ObjectWriter.h"
 #include "engine/core/ComponentLife.h"
+#include "engine/media/HeadlessAudio.h"
+#include "engine/media/Media.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/ui/Widgets.h"
 
@@ -31,6 +35,8 @@ SlotId slotOf(const SceneObject& object) {
 Runtime::Runtime()
     : resources_({PW_ASSETS_DIR}),
       store_(std::make_unique<MemoryStore>()),
+      physicsWorld_(std::make_unique<PhysicsWorld>()),
+      audio_(std::make_unique<HeadlessAudio>(trace_)),
       kept_(std::make_unique<Scene>()),
       active_(std::make_unique<Scene>()),
       previous_(gCurrent) {
@@ -41,7 +47,10 @@ Runtime::Runtime()
     trace_.setFrameSource([this] { return time_.frameCount(); });
     time_.onScaleChanged = [this](double v) { trace_.write("timescale", {{"value", v}}); };
     setStore(std::move(store_));
+    setPhysics(physicsWorld_.get());
     registerWidgets(registry_);
+    registerPhysics(registry_);
+    registerMedia(registry_);
 }
 
 Runtime::~Runtime() {
@@ -52,6 +61,10 @@ Runtime::~Runtime() {
 
 Runtime* Runtime::current() {
     return gCurrent;
+}
+
+void Runtime::setAudioOutput(std::unique_ptr<AudioOutput> output) {
+    audio_ = std::move(output);
 }
 
 void Runtime::setStore(std::unique_ptr<SettingsStore> store) {

@@ -24,6 +24,9 @@
 
 namespace pw {
 
+class AudioOutput;
+class PhysicsWorld;
+
 // The physics world as the frame loop drives it.
 class PhysicsStepper {
   public:
@@ -56,6 +59,9 @@ class Runtime {
     SettingsStore& store() { return *store_; }
     void setStore(std::unique_ptr<SettingsStore> store);
     void setPhysics(PhysicsStepper* physics) { physics_ = physics; }
+    PhysicsWorld& physics() { return *physicsWorld_; }
+    AudioOutput& audio() { return *audio_; }
+    void setAudioOutput(std::unique_ptr<AudioOutput> output);
 
     // Start-up: hooks run once before the first scene loads.
     void addStartupHook(std::function<void()> hook) { startupHooks_.push_back(std::move(hook)); }
@@ -133,6 +139,8 @@ class Runtime {
     HostBridge host_;
     std::unique_ptr<SettingsStore> store_;
     PhysicsStepper* physics_ = nullptr;
+    std::unique_ptr<PhysicsWorld> physicsWorld_;
+    std::unique_ptr<AudioOutput> audio_;
     SlotTable<SceneObject> objectSlots_;
     SlotTable<Component> componentSlots_;
     TaskScheduler tasks_;

@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/assets/FieldTable.h"
+#include "engine/core/Component.h"
+#include "engine/media/AssetName.h"
+
+namespace pw {
+
+// Plays a clip through the runtime's audio output. Without sample data to run out, a source
+// plays until it is paused or stopped.
+class AudioSource : public Component {
+  public:
+    AudioClip clip;
+    bool loop = false;
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    AudioMixerGroup mixerGroup;
+
+    // Plays from the start, also when already playing.
+    void play();
+    void pause();
+    void stop();
+    bool isPlaying() const { return playing_; }
+
+    static void fields(FieldTable<AudioSource>& t) {
+        t.field("clip", &AudioSource::clip)
+            .field("loop", &AudioSource::loop)
+            .field("volume", &AudioSource::volume)
+            .field("pitch", &AudioSource::pitch)
+            .field("mixerGroup", &AudioSource::mixerGroup);
+    }
+
+  private:
+    bool playing_ = false;
+};
+
+}  // namespace pw

@@ -1,0 +1,78 @@
+#include "engine/media/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Runtime.h"
+
+namespace pw {
+
+void ParticleSystem::play() {
+    playing_ = true;
+    playTime_ = 0.0;
+    int room = std::max(0, maxParticles - static_cast<int>(particles_.size()));
+    int count = std::min(std::max(burstCount, 0), room);
+    glm::vec3 origin = transform().position();
+    for (int i = 0; i < count; ++i) {
+        Particle p;
+        p.position = origin;
+        p.velocity = emitDirection() * startSpeed;
+        p.color = startColor;
+        p.remainingLifetime = p.startLifetime = startLifetime;
+        particles_.push_back(p);
+    }
+}
+
+void ParticleSystem::stop() {
+    playing_ = false;
+}
+
+void ParticleSystem::setParticles(std::vector<Particle> particles) {
+    particles_ = std::move(particles);
+}
+
+glm::vec3 ParticleSystem::emitDirection() {
+    Random& random = runtime().random();
+    float maxAngle = glm::radians(std::clamp(spread, 0.0f, 180.0f));
+    glm::vec3 local;
+    if (space == ParticleSpace::Screen) {
+        float a = random.range(-maxAngle, maxAngle);
+        local = {-std::sin(a), std::cos(a), 0.0f};
+    } else {
+        // Uniform over the cap of the cone around up.
+        float cosTheta = random.range(std::cos(maxAngle), 1.0f);
+        float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
+        float phi = random.range(0.0f, glm::two_pi<float>());
+        local = {sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi)};
+    }
+    return transform().rotation() * local;
+}
+
+void ParticleSystem::onFrame() {
+    auto dt = static_cast<float>(runtime().time().deltaTime());
+    for (Particle& p : particles_) {
+        p.remainingLifetime -= dt;
+        p.velocity += gravity * dt;
+        p.position += p.velocity * dt;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
+    if (!playing_) return;
+    playTime_ += dt;
+    if (playTime_ >= duration && particles_.empty()) playing_ = false;
+}
+
+void ParticleSystem::fields(FieldTable<ParticleSystem>& t) {
+    t.field("duration", &ParticleSystem::duration)
+        .field("burstCount", &ParticleSystem::burstCount)
+        .field("maxParticles", &ParticleSystem::maxParticles)
+        .field("startLifetime", &ParticleSystem::startLifetime)
+        .field("startSpeed", &ParticleSystem::startSpeed)
+        .field("spread", &ParticleSystem::spread)
+        .field("gravity", &ParticleSystem::gravity)
+        .field("startColor", &ParticleSystem::startColor)
+        .field("space", &ParticleSystem::space);
+}
+
+}  // namespace pw

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <glm/vec3.hpp>
+
+#include "engine/assets/FieldTable.h"
+#include "engine/core/Component.h"
+#include "engine/physics/ColliderShape.h"
+
+namespace pw {
+
+class Rigidbody;
+
+// A solid or trigger volume of a scene object. It belongs to the nearest body on its object or
+// above it (none while that body is disabled); without one it is fixed in place and follows its
+// object's transform. Enabling and disabling take effect in the physics world at the next step
+// or ray cast; the shape, the trigger flag and the body it belongs to are taken then, so a
+// change to them shows once the collider, or any collider or body, is enabled or disabled.
+class Collider : public Component {
+  public:
+    bool isTrigger = false;
+    glm::vec3 center{0.0f};  // in the object's own frame
+
+    Rigidbody* attachedRigidbody() const;
+    // The shape in world units at the object's current scale.
+    virtual ColliderShape shape() const = 0;
+
+  protected:
+    template <class T>
+    static void baseFields(FieldTable<T>& t) {
+        t.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
+    }
+    // The authored centre scaled into world units, in the object's rotated frame.
+    glm::vec3 scaledCenter() const;
+
+    void onEnable() override;
+    void onDisable() override;
+
+  private:
+    friend class PhysicsWorld;
+    friend class BulletScene;
+    std::uint64_t physicsId_ = 0;  // registration in the world; 0 while not registered
+};
+
+}  // namespace pw

@@ -1,0 +1,75 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/physics/BulletScene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace pw {
+
+PhysicsWorld::PhysicsWorld() : scene_(std::make_unique<BulletScene>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::add(Collider& collider) {
+    collider.physicsId_ = ++lastId_;
+    scene_->add(collider, collider.physicsId_);
+}
+
+void PhysicsWorld::remove(Collider& collider) {
+    scene_->removeCollider(collider.physicsId_);
+    collider.physicsId_ = 0;
+}
+
+void PhysicsWorld::add(Rigidbody& body) {
+    body.physicsId_ = ++lastId_;
+    scene_->add(body, body.physicsId_);
+}
+
+void PhysicsWorld::remove(Rigidbody& body) {
+    scene_->removeBody(body.physicsId_);
+    body.physicsId_ = 0;
+}
+
+std::optional<RayHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance, LayerMask mask,
+                                            TriggerHits triggers) {
+    bool hitTriggers =
+        triggers == TriggerHits::Global ? raysHitTriggers_ : triggers == TriggerHits::Collide;
+    return scene_->raycast(ray, maxDistance, mask, hitTriggers);
+}
+
+void PhysicsWorld::simulate(double seconds) {
+    scene_->step(seconds, gravity_);
+    began_ = tracker_.update(scene_->overlaps());
+}
+
+void PhysicsWorld::deliverContacts() {
+    auto began = std::move(began_);
+    began_.clear();
+    for (const Overlap& o : began) {
+        notify(o.a, o.bodyA, o.b);
+        notify(o.b, o.bodyB, o.a);
+    }
+}
+
+// The collider's object hears of the other collider, and so does its body's object.
+void PhysicsWorld::notify(const Ref<Collider>& self, const ObjectRef& bodyObject,
+                          const Ref<Collider>& other) {
+    Collider* mine = self.get();
+    if (!mine) return;
+    SceneObject& own = mine->object();
+    tell(own, other);
+    if (SceneObject* body = bodyObject.get(); body && body != &own) tell(*body, other);
+}
+
+void PhysicsWorld::tell(SceneObject& object, const Ref<Collider>& other) {
+    std::vector<Ref<Component>> components;
+    for (auto& c : object.components()) components.emplace_back(c.get());
+    for (const Ref<Component>& ref : components) {
+        Component* c = ref.get();
+        Collider* collider = other.get();
+        if (!collider) return;
+        if (c && c->isActiveAndEnabled()) c->onTriggerEnter(*collider);
+    }
+}
+
+}  // namespace pw

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <optional>
+
+#include "engine/assets/FieldTable.h"
+#include "engine/core/Component.h"
+
+namespace pw {
+
+// A simulated body. Its object follows it after each physics step; when a script moves the
+// object, the body follows at the next step. A kinematic body is not simulated: it follows its
+// object every step and pushes dynamic bodies. The switches and commands below are read or
+// applied at the next physics step.
+class Rigidbody : public Component {
+  public:
+    float mass = 1.0f;  // kilograms; tiny or negative values count as the smallest mass
+    bool useGravity = true;
+    bool isKinematic = false;
+    bool freezeRotation = false;  // contacts never turn the body; scripts still can
+
+    // Velocity as of the last step, or as set since.
+    glm::vec3 velocity() const { return newVelocity_.value_or(velocity_); }
+    void setVelocity(const glm::vec3& v) { newVelocity_ = v; }
+    // An instant change of momentum: the velocity changes by impulse / mass at the next step.
+    void addImpulse(const glm::vec3& impulse) { impulse_ += impulse; }
+    // Moves the body to a world position at the next step, then simulates from there.
+    void movePosition(const glm::vec3& world) { moveTarget_ = world; }
+
+    static void fields(FieldTable<Rigidbody>& t) {
+        t.field("mass", &Rigidbody::mass)
+            .field("useGravity", &Rigidbody::useGravity)
+            .field("isKinematic", &Rigidbody::isKinematic)
+            .field("freezeRotation", &Rigidbody::freezeRotation);
+    }
+
+  protected:
+    void onEnable() override;
+    void onDisable() override;
+
+  private:
+    friend class PhysicsWorld;
+    friend class BulletScene;
+    std::uint64_t physicsId_ = 0;  // registration in the world; 0 while not registered
+    glm::vec3 velocity_{0.0f};
+    std::optional<glm::vec3> newVelocity_;
+    glm::vec3 impulse_{0.0f};
+    std::optional<glm::vec3> moveTarget_;
+};
+
+}  // namespace pw

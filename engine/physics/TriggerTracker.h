@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace pw {
+
+class Collider;
+
+// Two colliders overlapping after a step, one of them a trigger, named by their registrations
+// in the world (idA < idB), with the objects of their bodies (absent for fixed colliders).
+struct Overlap {
+    std::uint64_t idA = 0, idB = 0;
+    Ref<Collider> a, b;
+    ObjectRef bodyA, bodyB;
+};
+
+// Remembers which pairs overlap from step to step, to tell the ones that began.
+class TriggerTracker {
+  public:
+    // Takes every overlap after a step (any order, repeats allowed); returns those that did not
+    // overlap after the step before, ordered by their ids.
+    std::vector<Overlap> update(std::vector<Overlap> overlaps);
+
+  private:
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> current_;  // sorted
+};
+
+}  // namespace pw

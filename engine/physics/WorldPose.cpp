@@ -1,0 +1,15 @@
+#include "engine/physics/WorldPose.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace pw {
+
+WorldPose worldPoseOf(const SceneObject& object) {
+    const Transform& t = object.transform();
+    if (!object.parent()) return {t.localPosition, t.localRotation, t.localScale};
+    WorldPose p = worldPoseOf(*object.parent());
+    return {p.position + p.rotation * (p.scale * t.localPosition), p.rotation * t.localRotation,
+            p.scale * t.localScale};
+}
+
+}  // namespace pw

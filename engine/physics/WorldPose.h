@@ -1,0 +1,23 @@
+#pragma once
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+namespace pw {
+
+class SceneObject;
+
+// An object's world placement, composed in one pass up its parent chain.
+struct WorldPose {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+
+    // Same position and rotation (scale is not followed).
+    bool samePlacement(const WorldPose& other) const {
+        return position == other.position && rotation == other.rotation;
+    }
+};
+
+WorldPose worldPoseOf(const SceneObject& object);
+
+}  // namespace pw
