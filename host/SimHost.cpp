@@ -1,0 +1,157 @@
+#include "host/SimHost.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include "engine/core/Random.h"
+#include "engine/log/Log.h"
+
+namespace pw {
+namespace {
+
+// The bridge's object, which every event message names.
+constexpr const char* kBridgeObject = "SDKManager";
+// Frame durations add up with rounding; an answer due within this much counts as due.
+constexpr double kDueSlack = 1e-9;
+
+std::optional<int> intArg(const HostArgs& args, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= args.size()) return std::nullopt;
+    const int* v = std::get_if<int>(&args[static_cast<std::size_t>(index)]);
+    return v ? std::optional<int>(*v) : std::nullopt;
+}
+
+// The waterfall settings of the network's one app: a placement id per kind, one app key.
+std::string waterfallSetting(int selector, int kind) {
+    if (kind != 1 && kind != 2 && kind != 4) return "";
+    if (selector == 0) return "b65e1c0a4f2d0" + std::to_string(kind);
+    if (selector == 1) return "a65e1c09b7f3e0";
+    return "";
+}
+
+// The event record as the network writes it: type, param, msg, all strings.
+std::string eventText(const char* code, int slot, const std::string& msg) {
+    nlohmann::ordered_json record = {{"type", code}, {"param", std::to_string(slot)}, {"msg", msg}};
+    return record.dump();
+}
+
+}  // namespace
+
+void SimHost::setFailureRate(double rate) {
+    if (!(rate >= 0.0 && rate <= 1.0)) {
+        throw std::invalid_argument("sim host: failure rate " + nlohmann::json(rate).dump() +
+                                    " is outside 0..1");
+    }
+    failureRate_ = rate;
+}
+
+void SimHost::configure(const nlohmann::json& launchOptions) {
+    auto sim = launchOptions.find("sim");
+    if (sim == launchOptions.end()) return;
+    if (!sim->is_object()) throw std::invalid_argument("launch option 'sim' must be an object");
+    for (const auto& [member, value] : sim->items()) {
+        if (member != "failureRate") {
+            throw std::invalid_argument("launch option 'sim': unknown member '" + member + "'");
+        }
+        if (!value.is_number()) {
+            throw std::invalid_argument("launch option 'sim': 'failureRate' must be a number");
+        }
+        setFailureRate(value.get<double>());
+    }
+}
+
+void SimHost::call(const std::string& method, const HostArgs& args) {
+    std::optional<SimMethod> what = findSimMethod(method);
+    if (!what) {
+        log_.write("sim host: unknown method " + method + " ignored");
+        return;
+    }
+    if (what->role == SimRole::Other) return;
+    std::optional<int> slot = intArg(args, what->slotArg);
+    if (!slot) {
+        log_.write("sim host: " + method + " ignored, argument " +
+                   std::to_string(what->slotArg + 1) + " is not a slot number");
+        return;
+    }
+    switch (what->role) {
+        case SimRole::Init:
+            init(what->unit, *slot);
+            break;
+        case SimRole::Show:
+            show(what->unit, *slot);
+            break;
+        case SimRole::Close:
+            close(what->unit, *slot);
+            break;
+        case SimRole::Other:
+            break;
+    }
+}
+
+std::string SimHost::callString(const std::string& method, const HostArgs& args) {
+    if (method != "getWaterFallSetting") return "";
+    std::optional<int> selector = intArg(args, 0);
+    std::optional<int> kind = intArg(args, 1);
+    if (!selector || !kind) return "";
+    return waterfallSetting(*selector, *kind);
+}
+
+void SimHost::advance(double realSeconds, HostBridge& bridge) {
+    clock_ += realSeconds;
+    while (!pending_.empty() && pending_.begin()->first <= clock_ + kDueSlack) {
+        HostMessage message = std::move(pending_.extract(pending_.begin()).mapped());
+        log_.write("sim host: " + message.method + " " + message.arg.value_or(""));
+        bridge.postMessage(std::move(message));
+    }
+}
+
+// A unit is loaded from its init on; a rewarded one says so.
+void SimHost::init(SimUnit unit, int slot) {
+    loaded_.insert({unit, slot});
+    if (shapeOf(unit) == SimShape::Rewards) {
+        send(delays_.ready, "onAdReady", kRewardReadyCode, slot, "loaded");
+    }
+}
+
+void SimHost::show(SimUnit unit, int slot) {
+    const char* code = eventCode(unit);
+    if (!loaded_.count({unit, slot})) {
+        send(delays_.failed, "onAdFailed", code, slot, "not loaded");
+        return;
+    }
+    if (drawFailure()) {
+        send(delays_.failed, "onAdFailed", code, slot, "no fill");
+        return;
+    }
+    send(delays_.shown, "onAdShow", code, slot, "shown");
+    switch (shapeOf(unit)) {
+        case SimShape::Stays:
+            up_.insert({unit, slot});
+            break;
+        case SimShape::Closes:
+            send(delays_.closed, "onAdClose", code, slot, "closed");
+            break;
+        case SimShape::Rewards:
+            send(delays_.watched, "onAdComplete", code, slot, "reward granted");
+            send(delays_.watched, "onAdClose", code, slot, "closed");
+            break;
+    }
+}
+
+// Only an advert that is up can be taken down; interstitials close by themselves.
+void SimHost::close(SimUnit unit, int slot) {
+    if (up_.erase({unit, slot})) send(delays_.shown, "onAdClose", eventCode(unit), slot, "closed");
+}
+
+bool SimHost::drawFailure() {
+    if (failureRate_ <= 0.0) return false;
+    if (failureRate_ >= 1.0) return true;
+    return random_.value() < failureRate_;
+}
+
+void SimHost::send(double delay, const std::string& method, const char* code, int slot,
+                   const std::string& msg) {
+    pending_.emplace(clock_ + delay,
+                     HostMessage{kBridgeObject, method, eventText(code, slot, msg)});
+}
+
+}  // namespace pw

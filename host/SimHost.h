@@ -1,0 +1,73 @@
+#pragma once
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "engine/host/HostActivity.h"
+#include "engine/host/HostBridge.h"
+#include "host/SimAdUnits.h"
+
+namespace pw {
+
+class Log;
+class Random;
+
+// An in-process ad network in place of the host activity. It takes every host method and
+// answers with the event messages a network sends to "SDKManager", a moment later in real time:
+// a rewarded unit reports itself ready after its init; a shown rewarded video is watched to the
+// end and pays, an interstitial closes by itself, a banner stays up until it is closed. A show
+// of a unit that was never initialised fails, and so does a show drawn to fail by the failure
+// rate. Every message it sends is written to the log.
+class SimHost : public HostActivity {
+  public:
+    // Seconds of real time from a call to each answer.
+    struct Delays {
+        double ready = 1.0;    // init of a rewarded unit -> onAdReady
+        double shown = 0.5;    // show -> onAdShow; close of a banner that is up -> onAdClose
+        double closed = 1.5;   // show of an interstitial -> onAdClose
+        double watched = 2.0;  // show of a rewarded video -> onAdComplete, then onAdClose
+        double failed = 1.0;   // show -> onAdFailed
+    };
+
+    // Draws for the failure rate come from the runtime's seeded numbers, so runs repeat.
+    SimHost(Random& random, Log& log) : random_(random), log_(log) {}
+
+    // The share of shows that fail, 0 to 1; throws std::invalid_argument outside that range.
+    void setFailureRate(double rate);
+    double failureRate() const { return failureRate_; }
+    // Applies the launch option "sim", e.g. {"sim": {"failureRate": 0.25}}, when present;
+    // throws std::invalid_argument naming a bad member.
+    void configure(const nlohmann::json& launchOptions);
+
+    const Delays& delays() const { return delays_; }
+
+    void call(const std::string& method, const HostArgs& args) override;
+    // Answers "getWaterFallSetting" (selector 0: ad id, 1: open id; kind 1 banner,
+    // 2 interstitial, 4 rewarded video); "" for anything else.
+    std::string callString(const std::string& method, const HostArgs& args) override;
+    void advance(double realSeconds, HostBridge& bridge) override;
+
+  private:
+    using Unit = std::pair<SimUnit, int>;
+
+    void init(SimUnit unit, int slot);
+    void show(SimUnit unit, int slot);
+    void close(SimUnit unit, int slot);
+    bool drawFailure();
+    void send(double delay, const std::string& method, const char* code, int slot,
+              const std::string& msg);
+
+    Random& random_;
+    Log& log_;
+    Delays delays_;
+    double failureRate_ = 0.0;
+    double clock_ = 0.0;
+    std::set<Unit> loaded_;
+    std::set<Unit> up_;
+    // Messages by due time; those due at the same time keep their order.
+    std::multimap<double, HostMessage> pending_;
+};
+
+}  // namespace pw
