@@ -2,9 +2,12 @@
 
 #include <stdexcept>
 
+#include "ads/facade/QVRInit.h"
+#include "ads/manager/RegisterAdManager.h"
 #include "bridge/RegisterBridge.h"
 #include "engine/assets/AssetError.h"
 #include "engine/core/Runtime.h"
+#include "host/SimHost.h"
 #include "sdktools/RegisterSdkTools.h"
 
 namespace pw {
@@ -31,6 +34,11 @@ void attachHost(Runtime& rt, const HostOptions& host) {
     if (host.kind == "android") {
         rt.host().attach(std::make_unique<ScriptedHost>(host.waterfall), true);
         rt.platform().android = true;
+    } else if (host.kind == "sim") {
+        auto sim = std::make_unique<SimHost>(rt.random(), rt.log());
+        sim->configure(rt.platform().launchOptions);
+        rt.host().attach(std::move(sim), true);
+        rt.platform().android = true;
     } else if (host.kind == "none") {
         rt.platform().android = false;
     } else {
@@ -43,8 +51,10 @@ void attachHost(Runtime& rt, const HostOptions& host) {
 void configureGame(Runtime& runtime, const HostOptions& host) {
     registerBridge(runtime.registry());
     registerSdkTools(runtime.registry());
+    registerAdManager(runtime.registry());
     runtime.setBuildList(readBuildList(runtime.resources()));
     attachHost(runtime, host);
+    QVRInit::install(runtime);
 }
 
 }  // namespace pw

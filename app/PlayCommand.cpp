@@ -45,7 +45,7 @@ int playGame(const PlayOptions& options) {
     std::filesystem::path data = options.data.value_or(defaultDataDir());
     rt.setStore(SqliteStore::open(data / "settings.db",
                                   [&rt](const std::string& l) { rt.log().write(l); }));
-    configureGame(rt, HostOptions{options.host == "sim" ? "none" : options.host, {}});
+    configureGame(rt, HostOptions{options.host, {}});
     rt.start(options.level.value_or(0));
 
     if (!options.headless) rt.log().write("no window in this build yet: playing headless");

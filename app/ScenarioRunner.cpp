@@ -6,6 +6,7 @@
 #include "app/GameSetup.h"
 #include "app/PhysicsSteps.h"
 #include "app/ScriptError.h"
+#include "app/SdkSteps.h"
 #include "engine/assets/AssetError.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
@@ -21,6 +22,7 @@ ScenarioRunner::ScenarioRunner(Script script, std::ostream& trace,
       extraSetup_(std::move(extraSetup)) {
     addCoreSteps(steps_);
     addPhysicsSteps(steps_);
+    addSdkSteps(steps_);
 }
 
 ScenarioRunner::~ScenarioRunner() = default;

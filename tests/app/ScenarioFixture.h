@@ -51,6 +51,10 @@ struct Scenario {
                     {"name": "Go", "components": [{"type": "UiRect"}, {"type": "Text", "text": "Go!"},
                         {"type": "Button", "onClick": [{"target": "Probe", "method": "Say", "text": "clicked"}]}]}]},
                 {"name": "Hidden", "active": false, "components": [{"type": "Button"}]}]}]})");
+        // The ad SDK starts in every run; here it has no placements and logs nothing.
+        dir.write("assets/resources/QVROrvoAdEditor.json",
+                  R"({"channel": "NONE", "isLog": false})");
+        std::filesystem::create_directories(dir.root() / "assets/resources/Ad/Init/NONE");
         dir.write("assets/scenes/Next.json",
                   R"({"objects": [{"name": "Probe", "components": [{"type": "Probe"}]}]})");
     }

@@ -33,11 +33,14 @@ TEST(ScenarioSteps, EveryCoreStepWritesTheTraceItShould) {
         R"({"load": 1})",
         R"({"dump": "scene"})",
     });
-    EXPECT_EQ(trace,
+    std::size_t last = trace.rfind("{\"f\":7,\"ev\":\"scene_dump\"");
+    ASSERT_NE(last, std::string::npos) << trace;
+    EXPECT_EQ(trace.substr(0, last),
               R"({"f":0,"ev":"scene","index":0,"name":"Start"}
 {"f":2,"ev":"log","text":"down at 10,20"}
 {"f":2,"ev":"log","text":"key G"}
 {"f":2,"ev":"log","text":"axis 0.500000"}
+{"f":3,"ev":"host","method":"onQuitGame","args":[]}
 {"f":3,"ev":"log","text":"up"}
 {"f":3,"ev":"log","text":"escape"}
 {"f":4,"ev":"log","text":"say clicked"}
@@ -49,8 +52,19 @@ TEST(ScenarioSteps, EveryCoreStepWritesTheTraceItShould) {
 {"f":7,"ev":"store_dump","values":{"coins":900,"saved":42}}
 {"f":7,"ev":"object","path":"Canvas/Panel/Go","active":true,"visible":true,"tag":"Untagged","pos":[0.0,0.0,0.0],"scale":[1.0,1.0,1.0],"text":"Go!","fontSize":14,"color":[0.0,0.0,0.0,1.0]}
 {"f":7,"ev":"scene","index":1,"name":"Next"}
-{"f":7,"ev":"scene_dump","objects":[{"path":"Probe","active":true,"visible":true,"tag":"Untagged","pos":[0.0,0.0,0.0],"scale":[1.0,1.0,1.0]}]}
-)");
+)") << "the back key also reaches the host";
+    auto dump = nlohmann::json::parse(trace.substr(last));
+    std::vector<std::string> paths;
+    for (auto& o : dump["objects"]) paths.push_back(o["path"]);
+    ASSERT_GE(paths.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(paths.begin(), paths.begin() + 3),
+              (std::vector<std::string>{"QVROrvoAdMananger", "SDKManager", "QVRTools"}))
+        << "objects kept across loads come first";
+    EXPECT_EQ(paths.back(), "Probe");
+    EXPECT_EQ(
+        std::count_if(paths.begin(), paths.end(), [](auto& p) { return p.starts_with("Canvas"); }),
+        0)
+        << "the first scene is gone";
 }
 
 TEST(ScenarioSteps, ClickFindsOnlyActiveButtons) {

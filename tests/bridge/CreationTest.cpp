@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/bridge/BridgeFixture.h"
+#include "tests/core/TempAssets.h"
 
 namespace pw::test {
 namespace {
@@ -15,7 +16,10 @@ TEST(BridgeCreation, TheTemplateMakesOneKeptSDKManager) {
     BridgeFixture fx;
     EXPECT_TRUE(fx.bridge->isLoad);
     EXPECT_FALSE(fx.bridge->isComplete);
-    fx.rt.setBuildList({"Boot"});
+    test::TempAssets assets;
+    assets.write("scenes/Other.json", R"({"objects": [{"name": "Other"}]})");
+    fx.rt.resources().addOverlay(assets.root());
+    fx.rt.setBuildList({"Other"});
     fx.rt.loadSceneNow(0);
     ASSERT_EQ(fx.rt.find("SDKManager"), fx.bridgeObject);
     fx.bridge->ShowBanner(2);

@@ -1,0 +1,108 @@
+// The host's outcomes (rewarded videos completed, failed or ready; interstitials closed) and the
+// manager's small services: reward availability, toasts, more games and the SDK log.
+
+#include <charconv>
+#include <optional>
+
+#include "ads/manager/QVROrvoAdManager.h"
+#include "ads/manager/ShortestDecimal.h"
+#include "bridge/QVRBridge.h"
+#include "engine/core/Runtime.h"
+#include "sdktools/QVRTools.h"
+
+namespace pw {
+namespace {
+
+// The host slot number of an event: the whole text must be a 32-bit decimal integer.
+std::optional<int> parseSlot(const std::string& text) {
+    int slot = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, slot);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return slot;
+}
+
+// Runs a present callback stored for the slot and then forgets it; absent ones stay.
+void runAndRemove(std::map<int, Callback>& dict, int slot) {
+    auto it = dict.find(slot);
+    if (it == dict.end() || !it->second) return;
+    Callback callBack = it->second;
+    callBack();
+    dict.erase(slot);
+}
+
+}  // namespace
+
+void QVROrvoAdManager::RewardVideo(const std::string& param) {
+    auto slot = parseSlot(param);
+    if (!slot) return;
+    auto it = rewardCompleteDict.find(*slot);
+    if (it == rewardCompleteDict.end()) return;
+    Callback callBack = it->second;
+    if (callBack) callBack();
+    rewardCompleteDict.erase(*slot);
+}
+
+// One failure slot serves the whole manager: the failure callback of the latest request.
+void QVROrvoAdManager::RewardFailVideo(const std::string&) {
+    runAndRemove(rewardFailDict, 0);
+}
+
+void QVROrvoAdManager::RewardIsReady(const std::string& param) {
+    if (auto slot = parseSlot(param)) rewardReadyDict[*slot] = true;
+}
+
+void QVROrvoAdManager::InterstitialClose(const std::string& param) {
+    closeWith(interstitialCloseDict, interstitialClosePauseDict, param);
+}
+
+void QVROrvoAdManager::NativeInterstitialClose(const std::string& param) {
+    closeWith(nativeInterstitialCloseDict, nativeInterstitialClosePauseDict, param);
+}
+
+// The game's close callback runs first, while the game may still be paused; then the resume.
+void QVROrvoAdManager::closeWith(CallbackDict& closeDict, CallbackDict& pauseDict,
+                                 const std::string& param) {
+    auto slot = parseSlot(param);
+    if (!slot) return;
+    runAndRemove(closeDict, *slot);
+    runAndRemove(pauseDict, *slot);
+}
+
+void QVROrvoAdManager::NativeBannerClose(const std::string&) {}
+
+void QVROrvoAdManager::NativePatchClose(const std::string&) {}
+
+bool QVROrvoAdManager::IsRewardAdAvaliable(const std::string& key) const {
+    const QVRShowAD* record = registered(key);
+    if (!record) return false;
+    auto it = rewardReadyDict.find(record->param);
+    return it != rewardReadyDict.end() && it->second;
+}
+
+// Texts asked for before the tools object exists wait in msgArr until it is created.
+void QVROrvoAdManager::ShowToast(const std::string& msg) {
+    if (QVRTools* t = tools()) {
+        t->ShowToast(msg, 70);
+    } else {
+        msgArr.push_back(msg);
+    }
+}
+
+void QVROrvoAdManager::ShowMoreGame() {
+    if (QVRBridge* b = bridge()) b->MoreGame();
+}
+
+void QVROrvoAdManager::ShowLog(const std::string& msg) {
+    if (isLog) runtime().log().write("qvr:::" + msg);
+}
+
+void QVROrvoAdManager::ShowLog(int msg) {
+    ShowLog(std::to_string(msg));
+}
+
+void QVROrvoAdManager::ShowLog(float msg) {
+    ShowLog(shortestDecimal(msg));
+}
+
+}  // namespace pw

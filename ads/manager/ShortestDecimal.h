@@ -1,0 +1,9 @@
+#pragma once
+#include <string>
+
+namespace pw {
+
+// The shortest decimal text that reads back as the same float: 20, 0.5, 19.983334.
+std::string shortestDecimal(float value);
+
+}  // namespace pw
