@@ -2,7 +2,9 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "sdktools/QVRAgeAppropriate.h"
+#include "sdktools/QVRBtn.h"
 #include "sdktools/QVRPrivacyPolicy.h"
+#include "sdktools/QVRTestAds.h"
 #include "sdktools/QVRToast.h"
 #include "sdktools/QVRTools.h"
 
@@ -13,6 +15,8 @@ void registerSdkTools(ComponentRegistry& registry) {
     registry.add<QVRPrivacyPolicy>("QVRPrivacyPolicy");
     registry.add<QVRAgeAppropriate>("QVRAgeAppropriate");
     registry.add<QVRToast>("QVRToast");
+    registry.add<QVRBtn>("QVRBtn");
+    registry.add<QVRTestAds>("QVRTestAds");
 }
 
 }  // namespace pw
