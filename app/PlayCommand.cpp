@@ -49,8 +49,9 @@ int playGame(const PlayOptions& options) {
     rt.start(options.level.value_or(0));
 
     if (!options.headless) rt.log().write("no window in this build yet: playing headless");
-    // Headless play runs as fast as possible with 60 frames a game second, unless --realtime.
-    bool wallClock = options.realtime;
+    // Headless play runs as fast as possible with 60 frames a game second, unless --realtime;
+    // play for a person (the window's place, for now) keeps to the wall clock.
+    bool wallClock = options.realtime || !options.headless;
     using Clock = std::chrono::steady_clock;
     const double frame = 1.0 / 60.0;
     auto next = Clock::now();
