@@ -88,6 +88,7 @@ class QVRBridge : public Component {
     void callHost(const std::string& method, const HostArgs& args);
     void exposeMessage(const std::string& name, void (QVRBridge::*handler)(const std::string&));
     void failReward(const std::string& slot);
+    void raiseClosed(const std::string& type, const std::string& slot);
 
     // The host activity found at creation (Android only). Calls go through the engine's bridge,
     // which records each in the trace.

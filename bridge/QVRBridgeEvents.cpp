@@ -51,18 +51,10 @@ void QVRBridge::onAdClose(const std::string& obj) {
     auto info = readMessage("onAdClose", obj);
     if (!info) return;
     const std::string& slot = slotText(*info);
-    if (info->type == "60") {
-        if (isComplete) {
-            isComplete = false;
-        } else {
-            NativeBannerCloseCallBack.raise(slot);
-        }
-    } else if (info->type == "80") {
-        NativePatchCloseCallBack.raise(slot);
-    } else if (info->type == "61") {
-        NativeInterstitialCloseCallBack.raise(slot);
-    } else if (info->type == "30") {
-        InterstitialCloseCallBack.raise(slot);
+    if (info->type == "60" && isComplete) {
+        isComplete = false;
+    } else {
+        raiseClosed(*info->type, slot);
     }
 }
 
@@ -72,13 +64,20 @@ void QVRBridge::onAdFailed(const std::string& obj) {
     const std::string& slot = slotText(*info);
     if (isRewardType(*info)) {
         if (isRequestReward) failReward(slot);
-    } else if (info->type == "60") {
+    } else {
+        raiseClosed(*info->type, slot);
+    }
+}
+
+// A closed or failed native banner, native patch, native interstitial or interstitial.
+void QVRBridge::raiseClosed(const std::string& type, const std::string& slot) {
+    if (type == "60") {
         NativeBannerCloseCallBack.raise(slot);
-    } else if (info->type == "80") {
+    } else if (type == "80") {
         NativePatchCloseCallBack.raise(slot);
-    } else if (info->type == "61") {
+    } else if (type == "61") {
         NativeInterstitialCloseCallBack.raise(slot);
-    } else if (info->type == "30") {
+    } else if (type == "30") {
         InterstitialCloseCallBack.raise(slot);
     }
 }

@@ -7,6 +7,7 @@
 #include "bridge/RegisterBridge.h"
 #include "engine/core/Runtime.h"
 #include "host/ScriptedHost.h"
+#include "tests/bridge/BridgeEventLog.h"
 
 namespace pw::test {
 
@@ -25,19 +26,7 @@ struct BridgeFixture {
         registerBridge(rt.registry());
         bridgeObject = rt.instantiateResource("QVRAdBridge");
         bridge = bridgeObject->getComponent<QVRBridge>();
-        record(bridge->RewardCompleteCallBack, "RewardCompleteCallBack");
-        record(bridge->RewardFailCallBack, "RewardFailCallBack");
-        record(bridge->IsRewardAdAvaliable, "IsRewardAdAvaliable");
-        record(bridge->NativeBannerCloseCallBack, "NativeBannerCloseCallBack");
-        record(bridge->NativeInterstitialCloseCallBack, "NativeInterstitialCloseCallBack");
-        record(bridge->NativePatchCloseCallBack, "NativePatchCloseCallBack");
-        record(bridge->InterstitialCloseCallBack, "InterstitialCloseCallBack");
-        record(bridge->ShowToast, "ShowToast");
-    }
-
-    void record(BridgeEvent& event, std::string name) {
-        event.subscribe(
-            [this, name](const std::string& arg) { events.push_back(name + "(" + arg + ")"); });
+        recordBridgeEvents(*bridge, events);
     }
 
     // The trace events of one kind ("host", "log").

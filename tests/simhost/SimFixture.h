@@ -9,6 +9,7 @@
 #include "bridge/RegisterBridge.h"
 #include "engine/core/Runtime.h"
 #include "host/SimHost.h"
+#include "tests/bridge/BridgeEventLog.h"
 
 namespace pw::test {
 
@@ -28,19 +29,7 @@ struct SimFixture {
         rt.platform().android = true;
         registerBridge(rt.registry());
         bridge = rt.instantiateResource("QVRAdBridge")->getComponent<QVRBridge>();
-        record(bridge->RewardCompleteCallBack, "RewardCompleteCallBack");
-        record(bridge->RewardFailCallBack, "RewardFailCallBack");
-        record(bridge->IsRewardAdAvaliable, "IsRewardAdAvaliable");
-        record(bridge->NativeBannerCloseCallBack, "NativeBannerCloseCallBack");
-        record(bridge->NativeInterstitialCloseCallBack, "NativeInterstitialCloseCallBack");
-        record(bridge->NativePatchCloseCallBack, "NativePatchCloseCallBack");
-        record(bridge->InterstitialCloseCallBack, "InterstitialCloseCallBack");
-        record(bridge->ShowToast, "ShowToast");
-    }
-
-    void record(BridgeEvent& event, std::string name) {
-        event.subscribe(
-            [this, name](const std::string& arg) { events.push_back(name + "(" + arg + ")"); });
+        recordBridgeEvents(*bridge, events);
     }
 
     // Runs frames until that much real time has passed (rounded up to whole frames).
