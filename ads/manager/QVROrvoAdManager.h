@@ -158,6 +158,8 @@ class QVROrvoAdManager : public Component {
     ObjectRef qvrToolsObj;
     std::vector<std::string> msgArr;
 
+    // The time scale in force before the current pause.
+    float pausedTimeScale_ = 1.0f;
     // Issues slot numbers to the channel's data assets that author none.
     IdentityHashes hashes_;
     std::array<BridgeEvent::Token, 8> bridgeTokens_{};

@@ -166,7 +166,11 @@ Callback QVROrvoAdManager::pause(const QVRShowAD& ad) {
         ShowLog("no pause for " + kindName(ad.showAdType) + ": it has no close event to resume");
         return {};
     }
-    const float saved = static_cast<float>(runtime().time().timeScale());
+    // A pause on top of one in force keeps the scale from before the first: the current 0 would
+    // leave the game frozen once this advert's close resumes it last.
+    const float saved =
+        isPause ? pausedTimeScale_ : static_cast<float>(runtime().time().timeScale());
+    pausedTimeScale_ = saved;
     Callback resume = [this, saved] {
         isPause = false;
         runtime().time().setTimeScale(saved);
