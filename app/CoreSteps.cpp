@@ -34,23 +34,12 @@ std::string text(const Json& step, const std::string& key) {
     return v.get<std::string>();
 }
 
-bool endsWithPath(const std::string& path, const std::string& name) {
-    return path == name || (path.size() > name.size() && path.ends_with("/" + name));
-}
-
 Button* findButton(Runtime& rt, const std::string& name) {
-    Button* found = nullptr;
-    std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
-        if (found || !o.activeSelf()) return;
-        if (auto* b = o.getComponent<Button>();
-            b && b->isActiveAndEnabled() && endsWithPath(o.path(), name)) {
-            found = b;
-            return;
-        }
-        for (std::size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i));
-    };
-    for (SceneObject* root : rt.roots()) walk(*root);
-    return found;
+    SceneObject* o = rt.findFirst([&name](SceneObject& o) {
+        auto* b = o.getComponent<Button>();
+        return b && b->isActiveAndEnabled() && o.pathEndsWith(name);
+    });
+    return o ? o->getComponent<Button>() : nullptr;
 }
 
 bool matches(const Json& event, const Json& wanted) {

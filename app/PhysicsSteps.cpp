@@ -1,6 +1,5 @@
 #include "app/PhysicsSteps.h"
 
-#include <functional>
 #include <stdexcept>
 
 #include "app/ScenarioRunner.h"
@@ -12,33 +11,13 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The first active object whose name is NAME, or whose path ends with NAME.
-SceneObject* findActive(Runtime& rt, const std::string& name) {
-    std::function<SceneObject*(SceneObject&)> walk = [&](SceneObject& o) -> SceneObject* {
-        if (!o.activeSelf()) return nullptr;
-        std::string path = o.path();
-        if (o.name() == name || path == name ||
-            (path.size() > name.size() && path.ends_with("/" + name))) {
-            return &o;
-        }
-        for (std::size_t i = 0; i < o.childCount(); ++i) {
-            if (SceneObject* hit = walk(*o.child(i))) return hit;
-        }
-        return nullptr;
-    };
-    for (SceneObject* root : rt.roots()) {
-        if (SceneObject* hit = walk(*root)) return hit;
-    }
-    return nullptr;
-}
-
 // The pointer goes down at the start of the next frame where the main camera sees the object.
 void tapStep(const Json& step, ScenarioRunner& r) {
     const Json& v = step["tap"];
     if (!v.is_string()) throw std::invalid_argument("'tap' must be an object name");
     std::string name = v.get<std::string>();
     Runtime& rt = r.runtime();
-    SceneObject* target = findActive(rt, name);
+    SceneObject* target = rt.findFirst([&name](SceneObject& o) { return o.pathEndsWith(name); });
     if (!target) throw std::invalid_argument("no active object '" + name + "'");
     Camera* camera = Camera::main(rt);
     if (!camera)

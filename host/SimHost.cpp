@@ -14,12 +14,6 @@ constexpr const char* kBridgeObject = "SDKManager";
 // Frame durations add up with rounding; an answer due within this much counts as due.
 constexpr double kDueSlack = 1e-9;
 
-std::optional<int> intArg(const HostArgs& args, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= args.size()) return std::nullopt;
-    const int* v = std::get_if<int>(&args[static_cast<std::size_t>(index)]);
-    return v ? std::optional<int>(*v) : std::nullopt;
-}
-
 // The waterfall settings of the network's one app: a placement id per kind, one app key.
 std::string waterfallSetting(int selector, int kind) {
     if (kind != 1 && kind != 2 && kind != 4) return "";
@@ -66,7 +60,7 @@ void SimHost::call(const std::string& method, const HostArgs& args) {
         return;
     }
     if (what->role == SimRole::Other) return;
-    std::optional<int> slot = intArg(args, what->slotArg);
+    std::optional<int> slot = intArgument(args, static_cast<std::size_t>(what->slotArg));
     if (!slot) {
         log_.write("sim host: " + method + " ignored, argument " +
                    std::to_string(what->slotArg + 1) + " is not a slot number");
@@ -89,8 +83,8 @@ void SimHost::call(const std::string& method, const HostArgs& args) {
 
 std::string SimHost::callString(const std::string& method, const HostArgs& args) {
     if (method != "getWaterFallSetting") return "";
-    std::optional<int> selector = intArg(args, 0);
-    std::optional<int> kind = intArg(args, 1);
+    std::optional<int> selector = intArgument(args, 0);
+    std::optional<int> kind = intArgument(args, 1);
     if (!selector || !kind) return "";
     return waterfallSetting(*selector, *kind);
 }

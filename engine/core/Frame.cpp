@@ -33,12 +33,12 @@ void Runtime::runFrame(double realSeconds) {
     inFrame_ = false;
 }
 
-std::vector<Component*> Runtime::tickList() const {
-    std::vector<Component*> out;
+std::vector<SlotId> Runtime::tickList() const {
+    std::vector<SlotId> out;
     out.reserve(order_.size());
     for (SlotId id : order_) {
         Component* c = componentSlots_.get(id);
-        if (c && c->started_ && c->isActiveAndEnabled()) out.push_back(c);
+        if (c && c->started_ && c->isActiveAndEnabled()) out.push_back(id);
     }
     return out;
 }
@@ -63,9 +63,9 @@ void Runtime::physicsSteps() {
     int steps = time_.takePhysicsSteps();
     for (int i = 0; i < steps; ++i) {
         time_.inPhysics_ = true;
-        for (SlotId id : std::vector<SlotId>(order_)) {
+        for (SlotId id : tickList()) {
             Component* c = componentSlots_.get(id);
-            if (c && c->started_ && c->isActiveAndEnabled()) c->onPhysics();
+            if (c && c->isActiveAndEnabled()) c->onPhysics();
         }
         if (physics_) {
             physics_->simulate(time_.fixedDeltaTime());
@@ -86,9 +86,7 @@ void Runtime::firstRuns() {
 }
 
 void Runtime::frameTicks() {
-    std::vector<SlotId> ids;
-    for (Component* c : tickList()) ids.push_back(c->slot_);
-    for (SlotId id : ids) {
+    for (SlotId id : tickList()) {
         Component* c = componentSlots_.get(id);
         if (c && c->isActiveAndEnabled()) c->onFrame();
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -11,6 +12,10 @@ struct Platform {
     std::string productName = "Plankway";
     std::string systemLanguage = "English";
     bool android = false;
+
+    glm::vec2 screenSize() const {
+        return {static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+    }
     // Launch options from the command line or a script's boot line, by name (for example
     // "editor": members merged over the ad SDK's editor asset).
     nlohmann::json launchOptions = nlohmann::json::object();

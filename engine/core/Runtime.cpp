@@ -123,11 +123,7 @@ void Runtime::keepAcrossLoads(SceneObject& object) {
     while (root->parent()) root = root->parent();
     if (root->scene_ == kept_.get()) return;
     auto self = root->detach();
-    std::function<void(SceneObject&)> setScene = [&](SceneObject& o) {
-        o.scene_ = kept_.get();
-        for (auto& c : o.children_) setScene(*c);
-    };
-    setScene(*self);
+    self->moveToScene(kept_.get());
     kept_->roots.push_back(std::move(self));
 }
 
@@ -139,46 +135,11 @@ std::vector<SceneObject*> Runtime::roots() const {
     return out;
 }
 
-void Runtime::walkActive(const std::function<bool(SceneObject&)>& visit) const {
-    std::function<bool(SceneObject&)> walk = [&](SceneObject& o) {
-        if (!o.activeSelf()) return true;
-        if (!visit(o)) return false;
-        for (std::size_t i = 0; i < o.childCount(); ++i) {
-            if (!walk(*o.child(i))) return false;
-        }
-        return true;
-    };
-    for (SceneObject* root : roots()) {
-        if (!walk(*root)) return;
-    }
-}
-
-SceneObject* Runtime::find(std::string_view nameOrPath) const {
-    SceneObject* found = nullptr;
-    if (nameOrPath.find('/') != std::string_view::npos) {
-        std::string_view first = nameOrPath.substr(0, nameOrPath.find('/'));
-        for (SceneObject* root : roots()) {
-            if (root->name() != first) continue;
-            SceneObject* o = root->findChild(nameOrPath.substr(first.size() + 1));
-            if (o && o->activeInHierarchy()) return o;
-        }
-        return nullptr;
-    }
-    walkActive([&](SceneObject& o) {
-        if (o.name() == nameOrPath) found = &o;
-        return found == nullptr;
-    });
-    return found;
-}
-
-SceneObject* Runtime::findAny(std::string_view nameOrPath) const {
-    std::string suffix = "/" + std::string(nameOrPath);
+SceneObject* Runtime::findFirst(const std::function<bool(SceneObject&)>& match,
+                                bool activeOnly) const {
     std::function<SceneObject*(SceneObject&)> walk = [&](SceneObject& o) -> SceneObject* {
-        std::string p = o.path();
-        if (o.name() == nameOrPath || p == nameOrPath ||
-            (p.size() > suffix.size() && p.ends_with(suffix))) {
-            return &o;
-        }
+        if (activeOnly && !o.activeSelf()) return nullptr;
+        if (match(o)) return &o;
         for (std::size_t i = 0; i < o.childCount(); ++i) {
             if (SceneObject* hit = walk(*o.child(i))) return hit;
         }
@@ -188,6 +149,23 @@ SceneObject* Runtime::findAny(std::string_view nameOrPath) const {
         if (SceneObject* hit = walk(*root)) return hit;
     }
     return nullptr;
+}
+
+SceneObject* Runtime::find(std::string_view nameOrPath) const {
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        std::string_view first = nameOrPath.substr(0, nameOrPath.find('/'));
+        for (SceneObject* root : roots()) {
+            if (root->name() != first) continue;
+            SceneObject* o = root->findChild(nameOrPath.substr(first.size() + 1));
+            if (o && o->activeInHierarchy()) return o;
+        }
+        return nullptr;
+    }
+    return findFirst([nameOrPath](SceneObject& o) { return o.name() == nameOrPath; });
+}
+
+SceneObject* Runtime::findAny(std::string_view nameOrPath) const {
+    return findFirst([nameOrPath](SceneObject& o) { return o.pathEndsWith(nameOrPath); }, false);
 }
 
 }  // namespace pw

@@ -92,16 +92,15 @@ class Runtime {
     SceneObject* find(std::string_view nameOrPath) const;
     // The first object (active or not) with that name, or whose path ends with it.
     SceneObject* findAny(std::string_view nameOrPath) const;
+    // The first object in hierarchy order that matches; active ones only unless told otherwise.
+    SceneObject* findFirst(const std::function<bool(SceneObject&)>& match,
+                           bool activeOnly = true) const;
     // Roots of the loaded scenes, the kept ones first, in hierarchy order.
     std::vector<SceneObject*> roots() const;
     template <class T>
     T* findObjectOfType() const {
-        T* found = nullptr;
-        walkActive([&found](SceneObject& o) {
-            if (!found) found = o.getComponent<T>();
-            return found == nullptr;
-        });
-        return found;
+        SceneObject* o = findFirst([](SceneObject& o) { return o.getComponent<T>() != nullptr; });
+        return o ? o->getComponent<T>() : nullptr;
     }
 
     // Internal to the engine.
@@ -117,7 +116,6 @@ class Runtime {
     bool building() const { return building_ > 0; }
 
   private:
-    void walkActive(const std::function<bool(SceneObject&)>& visit) const;
     void beginFrame(double realSeconds);
     void physicsSteps();
     void firstRuns();
@@ -126,7 +124,8 @@ class Runtime {
     void endFrame();
     void flushDestroyed();
     void unloadScene(Scene& scene);
-    std::vector<Component*> tickList() const;
+    // The started, active and enabled components, in run order.
+    std::vector<SlotId> tickList() const;
 
     Time time_;
     Input input_;

@@ -75,11 +75,7 @@ std::unique_ptr<SceneObject> SceneObject::detach() {
 
 void SceneObject::adopt(std::unique_ptr<SceneObject> child, std::size_t index) {
     child->parent_ = this;
-    std::function<void(SceneObject&)> setScene = [&](SceneObject& o) {
-        o.scene_ = scene_;
-        for (auto& c : o.children_) setScene(*c);
-    };
-    setScene(*child);
+    child->moveToScene(scene_);
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
 }
@@ -133,8 +129,20 @@ SceneObject* SceneObject::findChild(std::string_view path) const {
     return const_cast<SceneObject*>(at);
 }
 
+void SceneObject::moveToScene(Scene* scene) {
+    scene_ = scene;
+    for (auto& c : children_) c->moveToScene(scene);
+}
+
 std::string SceneObject::path() const {
     return parent_ ? parent_->path() + "/" + name_ : name_;
+}
+
+bool SceneObject::pathEndsWith(std::string_view nameOrPath) const {
+    if (nameOrPath.empty()) return false;
+    std::string p = path();
+    return p == nameOrPath || (p.size() > nameOrPath.size() && p.ends_with(nameOrPath) &&
+                               p[p.size() - nameOrPath.size() - 1] == '/');
 }
 
 Component& SceneObject::attach(std::unique_ptr<Component> component) {

@@ -53,6 +53,8 @@ class SceneObject {
     SceneObject* findChild(std::string_view path) const;
     // The names from the scene root down to this object, joined by '/'.
     std::string path() const;
+    // True when the name is this object's, or the path ("Panel/Button") is its path or ends it.
+    bool pathEndsWith(std::string_view nameOrPath) const;
 
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
@@ -105,6 +107,8 @@ class SceneObject {
     friend SlotId slotOf(const SceneObject& object);
 
     std::unique_ptr<SceneObject> detach();
+    // Records the scene that owns this subtree.
+    void moveToScene(Scene* scene);
     void adopt(std::unique_ptr<SceneObject> child, std::size_t index);
 
     Runtime& runtime_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -8,6 +9,13 @@ namespace pw {
 // A boxed argument of a host call.
 using HostValue = std::variant<std::string, int>;
 using HostArgs = std::vector<HostValue>;
+
+// The integer argument at index, or nothing when it is missing or a string.
+inline std::optional<int> intArgument(const HostArgs& args, std::size_t index) {
+    if (index >= args.size()) return std::nullopt;
+    const int* v = std::get_if<int>(&args[index]);
+    return v ? std::optional<int>(*v) : std::nullopt;
+}
 
 class HostBridge;
 

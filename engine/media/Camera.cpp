@@ -27,8 +27,7 @@ Camera* Camera::main(const Runtime& runtime) {
 }
 
 glm::vec2 Camera::screenSize() const {
-    const Platform& p = runtime().platform();
-    return {static_cast<float>(p.screenWidth), static_cast<float>(p.screenHeight)};
+    return runtime().platform().screenSize();
 }
 
 glm::vec2 Camera::halfExtent() const {

@@ -5,23 +5,15 @@
 #include "engine/core/Runtime.h"
 
 namespace pw {
-namespace {
-
-glm::vec2 screenSize(const Component& c) {
-    Platform& p = c.runtime().platform();
-    return {static_cast<float>(p.screenWidth), static_cast<float>(p.screenHeight)};
-}
-
-}  // namespace
 
 float Canvas::scaleFactor() const {
     auto* scaler = object().getComponent<CanvasScaler>();
-    return scaler ? scaler->scaleFactor(screenSize(*this)) : 1.0f;
+    return scaler ? scaler->scaleFactor(runtime().platform().screenSize()) : 1.0f;
 }
 
 glm::vec2 Canvas::size() const {
     float f = scaleFactor();
-    return f > 0.0f ? screenSize(*this) / f : screenSize(*this);
+    return f > 0.0f ? runtime().platform().screenSize() / f : runtime().platform().screenSize();
 }
 
 // The width and height ratios are blended in log space, so that matching halfway between a

@@ -8,8 +8,7 @@ namespace pw {
 glm::vec2 UiRect::parentSize() const {
     SceneObject* parent = object().parent();
     if (!parent) {
-        Platform& p = runtime().platform();
-        return {static_cast<float>(p.screenWidth), static_cast<float>(p.screenHeight)};
+        return runtime().platform().screenSize();
     }
     if (auto* canvas = parent->getComponent<Canvas>()) return canvas->size();
     if (auto* rect = parent->getComponent<UiRect>()) return rect->rectSize();
