@@ -43,6 +43,7 @@ int playGame(const PlayOptions& options) {
     rt.random().reseed(options.seed);
     if (options.channel) rt.platform().launchOptions["editor"] = {{"channel", *options.channel}};
     std::filesystem::path data = options.data.value_or(defaultDataDir());
+    rt.platform().dataDir = data;
     rt.setStore(SqliteStore::open(data / "settings.db",
                                   [&rt](const std::string& l) { rt.log().write(l); }));
     configureGame(rt, HostOptions{options.host, {}});

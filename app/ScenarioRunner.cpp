@@ -41,6 +41,7 @@ void ScenarioRunner::setUp() {
     rt.random().reseed(boot.seed);
     rt.time().setFixedDeltaTime(boot.fixedDt);
     if (dataDir_) {
+        rt.platform().dataDir = *dataDir_;
         rt.setStore(SqliteStore::open(*dataDir_ / "settings.db",
                                       [&rt](const std::string& line) { rt.log().write(line); }));
     }

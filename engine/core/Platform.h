@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -12,6 +13,9 @@ struct Platform {
     std::string productName = "Plankway";
     std::string systemLanguage = "English";
     bool android = false;
+    // The application's writable storage (settings store, screen captures); empty when the run
+    // keeps nothing on disk.
+    std::filesystem::path dataDir;
 
     glm::vec2 screenSize() const {
         return {static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
