@@ -104,7 +104,7 @@ TEST_P(BadScriptLine, StopsTheRunNamingTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, BadScriptLine,
     testing::Values(
-        BadLine{"not json", "not a JSON object", true},
+        BadLine{"not json", "not valid JSON at byte 2", true},
         BadLine{"[1, 2]", "not a JSON object", true}, BadLine{R"({"jump": 1})", "unknown step"},
         BadLine{R"({"frames": -1})", "'frames' must be a whole number"},
         BadLine{R"({"frames": 1, "extra": 2})", "takes no member 'extra'"},

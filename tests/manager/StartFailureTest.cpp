@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Bad{"resources/QVROrvoAdEditor.json", R"({"isLog": "yes"})", "{}",
                         "resources/QVROrvoAdEditor.json: member 'isLog'"},
                     Bad{"scenes/Unused.json", "{}", R"({"chanel": "OPPO"})",
-                        "editor launch options: member 'chanel'"},
+                        "script.jsonl:1: boot member 'editor': member 'chanel': unknown member"},
                     Bad{"resources/Ad/Init/VIVO/a.json", R"({"class": "VIVOData", "CDTime": 1.5})",
                         R"({"channel": "VIVO"})", "Ad/Init/VIVO/a.json: member 'CDTime'"}));
 
