@@ -81,6 +81,10 @@ struct BadLine {
         false;  // lines that are not steps at all stop the script before it starts
 };
 
+void PrintTo(const BadLine& c, std::ostream* os) {
+    *os << c.line;
+}
+
 class BadScriptLine : public testing::TestWithParam<BadLine> {};
 
 TEST_P(BadScriptLine, StopsTheRunNamingTheLine) {
@@ -127,6 +131,10 @@ struct BadBoot {
     const char* boot;
     const char* message;
 };
+
+void PrintTo(const BadBoot& c, std::ostream* os) {
+    *os << c.boot;
+}
 
 class BadBootLine : public testing::TestWithParam<BadBoot> {};
 

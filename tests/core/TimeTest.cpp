@@ -17,6 +17,11 @@ struct StepCase {
     int expectedSteps;
 };
 
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << c.frames << " frames of " << c.frame << " s, step " << c.fixed << " s, scale "
+        << c.scale;
+}
+
 class FixedSteps : public testing::TestWithParam<StepCase> {};
 
 TEST_P(FixedSteps, FollowGameTimeThroughTheAccumulator) {
