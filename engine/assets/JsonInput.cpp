@@ -1,5 +1,6 @@
 #include "engine/assets/JsonInput.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pw {
@@ -34,11 +35,13 @@ void appendEscaped(std::string& out, std::string_view text, bool inName) {
 }
 
 // The reason of a parse error without the library's prefix and its echo of the input.
-std::string parseReason(const Json::parse_error& e) {
+std::string parseReason(const Json::exception& e) {
+    constexpr std::size_t kMaxReason = 160;
     std::string_view what = e.what();
-    auto start = what.find(": ");
-    what = start == std::string_view::npos ? what : what.substr(start + 2);
-    what = what.substr(0, what.find("; last read"));
+    what = what.substr(what.find(']') + 1);
+    if (auto colon = what.find(": "); colon != std::string_view::npos) what = what.substr(colon + 2);
+    what = what.substr(std::min(what.find_first_not_of(' '), what.size()));
+    what = what.substr(0, std::min(what.find("; last read"), kMaxReason));
     return oneLine(what);
 }
 
@@ -62,6 +65,8 @@ std::optional<Json> parseJson(std::string_view text, std::string& error) {
         error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " arrays and objects";
     } catch (const Json::parse_error& e) {
         error = "not valid JSON at byte " + std::to_string(e.byte) + ": " + parseReason(e);
+    } catch (const Json::exception& e) {
+        error = "not valid JSON: " + parseReason(e);
     }
     return std::nullopt;
 }
