@@ -151,12 +151,14 @@ struct FieldCodec<Ref<T>> {
                 ReadContext at = ctx;
                 at.member = member;
                 at.prefix = prefix;
-                if (!target) at.fail("no object '" + text + "'");
+                if (!target) at.fail("no object " + quote(text));
                 if constexpr (std::is_base_of_v<SceneObject, T>) {
                     v = Ref<T>(target);
                 } else {
                     T* component = target->getComponent<T>();
-                    if (!component) at.fail("object '" + text + "' lacks the referenced component");
+                    if (!component) {
+                        at.fail("object " + quote(text) + " lacks the referenced component");
+                    }
                     v = Ref<T>(component);
                 }
             });

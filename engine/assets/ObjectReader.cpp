@@ -168,7 +168,7 @@ void ObjectReader::readComponent(SceneObject& o, const Json& j) {
     }
     std::string typeName = j["type"].get<std::string>();
     const ComponentRegistry::Type* type = runtime_.registry().find(typeName);
-    if (!type) ctx_.fail("unknown component type '" + typeName + "'");
+    if (!type) ctx_.fail("unknown component type " + quote(typeName));
     auto component = type->make();
     ctx_.prefix = o.path() + "/" + typeName + ".";
     type->read(*component, j, ctx_);
