@@ -39,7 +39,8 @@ std::string parseReason(const Json::exception& e) {
     constexpr std::size_t kMaxReason = 160;
     std::string_view what = e.what();
     what = what.substr(what.find(']') + 1);
-    if (auto colon = what.find(": "); colon != std::string_view::npos) what = what.substr(colon + 2);
+    if (auto colon = what.find(": "); colon != std::string_view::npos)
+        what = what.substr(colon + 2);
     what = what.substr(std::min(what.find_first_not_of(' '), what.size()));
     what = what.substr(0, std::min(what.find("; last read"), kMaxReason));
     return oneLine(what);
