@@ -1,5 +1,6 @@
 #pragma once
 #include <concepts>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -31,10 +32,10 @@ std::string excerpt(const Json& value);
 // A message made one line: control characters written as escapes.
 std::string oneLine(std::string_view text);
 
-// A whole number of type T within [min, max]; nothing for any other value, floats included.
 template <class T>
 concept WholeNumber = std::integral<T> && !std::same_as<T, bool>;
 
+// A whole number of type T within [min, max]; nothing for any other value, floats included.
 template <WholeNumber T>
 std::optional<T> integerIn(const Json& value, T min = std::numeric_limits<T>::min(),
                            T max = std::numeric_limits<T>::max()) {
