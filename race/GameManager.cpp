@@ -109,7 +109,11 @@ void GameManager::findRacers(std::vector<std::string>& missing) {
     player = rt.findObjectOfType<PlayerScript>();
     if (!player) missing.push_back("the runner (a PlayerScript)");
     for (std::size_t i = 0; i < ai.size(); ++i) {
-        SceneObject* racer = rt.find(kAiNames[i]);
+        // By name; a progress bar may carry the same name, so the racer is the one with a script.
+        const std::string name = kAiNames[i];
+        SceneObject* racer = rt.findFirst([&name](SceneObject& o) {
+            return o.name() == name && o.getComponent<aiScript>() != nullptr;
+        });
         ai[i] = racer ? racer->getComponent<aiScript>() : nullptr;
         if (!ai[i]) missing.push_back(std::string(kAiNames[i]) + " (with an aiScript)");
     }
