@@ -3,6 +3,18 @@
 #include "engine/core/Runtime.h"
 
 namespace pw {
+namespace {
+
+// The first entry of that name; a warning when there is none.
+Sound* lookup(std::vector<Sound>& sounds, const std::string& name) {
+    for (Sound& s : sounds) {
+        if (s.name == name) return &s;
+    }
+    logLine("Sound: " + name + " not found!");
+    return nullptr;
+}
+
+}  // namespace
 
 LiveInstance<AudioManager> AudioManager::instance;
 
@@ -21,15 +33,6 @@ void AudioManager::onCreate() {
         source.mixerGroup = mixerGroup;
         s.source = &source;
     }
-}
-
-// The first entry of that name; a warning when there is none.
-static Sound* lookup(std::vector<Sound>& sounds, const std::string& name) {
-    for (Sound& s : sounds) {
-        if (s.name == name) return &s;
-    }
-    logLine("Sound: " + name + " not found!");
-    return nullptr;
 }
 
 void AudioManager::Play(const std::string& sound) {
