@@ -9,6 +9,7 @@
 #include "engine/assets/JsonInput.h"
 #include "engine/core/Runtime.h"
 #include "host/SimHost.h"
+#include "race/RegisterRace.h"
 #include "sdktools/RegisterSdkTools.h"
 
 namespace pw {
@@ -53,6 +54,7 @@ void configureGame(Runtime& runtime, const HostOptions& host) {
     registerBridge(runtime.registry());
     registerSdkTools(runtime.registry());
     registerAdManager(runtime.registry());
+    registerRace(runtime.registry());
     runtime.setBuildList(readBuildList(runtime.resources()));
     attachHost(runtime, host);
     QVRInit::install(runtime);
