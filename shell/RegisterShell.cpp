@@ -1,0 +1,25 @@
+#include "shell/RegisterShell.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "shell/AndroidInterface.h"
+#include "shell/AudioManager.h"
+#include "shell/AutoDestroy.h"
+#include "shell/CanvasScaleHandler.h"
+#include "shell/Splash.h"
+#include "shell/removeMissingScript.h"
+#include "shell/takeScreenShot.h"
+
+namespace pw {
+
+void registerShell(ComponentRegistry& registry) {
+    registry.add<AudioManager>("AudioManager");
+    registry.add<AndroidInterface>("AndroidInterface");
+    registry.add<AutoDestroy>("AutoDestroy");
+    registry.add<Splash>("Splash");
+    registry.add<takeScreenShot>("takeScreenShot");
+    registry.add<CanvasScaleHandler>("CanvasScaleHandler");
+    registry.add<removeMissingScript>("removeMissingScript");
+    AndroidInterface::contactUsControl = false;
+}
+
+}  // namespace pw
