@@ -5,6 +5,7 @@
 #include "shell/AudioManager.h"
 #include "shell/AutoDestroy.h"
 #include "shell/CanvasScaleHandler.h"
+#include "shell/ParticleControlScript.h"
 #include "shell/Splash.h"
 #include "shell/removeMissingScript.h"
 #include "shell/takeScreenShot.h"
@@ -12,6 +13,7 @@
 namespace pw {
 
 void registerShell(ComponentRegistry& registry) {
+    registry.add<ParticleControlScript>("ParticleControlScript");
     registry.add<AudioManager>("AudioManager");
     registry.add<AndroidInterface>("AndroidInterface");
     registry.add<AutoDestroy>("AutoDestroy");
