@@ -7,12 +7,14 @@
 #include "shell/CanvasScaleHandler.h"
 #include "shell/ParticleControlScript.h"
 #include "shell/Splash.h"
+#include "shell/canvasManager.h"
 #include "shell/removeMissingScript.h"
 #include "shell/takeScreenShot.h"
 
 namespace pw {
 
 void registerShell(ComponentRegistry& registry) {
+    registry.add<canvasManager>("canvasManager");
     registry.add<ParticleControlScript>("ParticleControlScript");
     registry.add<AudioManager>("AudioManager");
     registry.add<AndroidInterface>("AndroidInterface");
@@ -21,6 +23,8 @@ void registerShell(ComponentRegistry& registry) {
     registry.add<takeScreenShot>("takeScreenShot");
     registry.add<CanvasScaleHandler>("CanvasScaleHandler");
     registry.add<removeMissingScript>("removeMissingScript");
+    canvasManager::firstGame = false;
+    canvasManager::charIndex = 0;
     AndroidInterface::contactUsControl = false;
 }
 
