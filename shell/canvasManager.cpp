@@ -32,6 +32,12 @@ void canvasManager::exposeCalls() {
     expose("NextLevel", &canvasManager::NextLevel);
     expose("loopmethod", &canvasManager::loopmethod);
     expose("Win", &canvasManager::Win);
+    expose("WinCoinX2", &canvasManager::WinCoinX2);
+    expose("NextLevelByAd", &canvasManager::NextLevelByAd);
+    expose("RewardX2", &canvasManager::RewardX2);
+    expose("Reward", &canvasManager::Reward);
+    expose("RewardButton", &canvasManager::RewardButton);
+    expose("Showins", &canvasManager::Showins);
     expose("CloseTips", &canvasManager::CloseTips);
     expose("CoinUpdate", &canvasManager::CoinUpdate);
     expose("FailMethod", &canvasManager::FailMethod);
