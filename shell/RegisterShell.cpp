@@ -9,6 +9,7 @@
 #include "shell/Splash.h"
 #include "shell/canvasManager.h"
 #include "shell/removeMissingScript.h"
+#include "shell/shopScript.h"
 #include "shell/takeScreenShot.h"
 
 namespace pw {
@@ -16,6 +17,7 @@ namespace pw {
 void registerShell(ComponentRegistry& registry) {
     registry.add<canvasManager>("canvasManager");
     registry.add<ParticleControlScript>("ParticleControlScript");
+    registry.add<shopScript>("shopScript");
     registry.add<AudioManager>("AudioManager");
     registry.add<AndroidInterface>("AndroidInterface");
     registry.add<AutoDestroy>("AutoDestroy");

@@ -38,6 +38,8 @@ void canvasManager::exposeCalls() {
     expose("Reward", &canvasManager::Reward);
     expose("RewardButton", &canvasManager::RewardButton);
     expose("Showins", &canvasManager::Showins);
+    expose("UnlockRandom", &canvasManager::UnlockRandom);
+    expose("VideoUnlock", &canvasManager::VideoUnlock);
     expose("CloseTips", &canvasManager::CloseTips);
     expose("CoinUpdate", &canvasManager::CoinUpdate);
     expose("FailMethod", &canvasManager::FailMethod);

@@ -14,6 +14,7 @@
 namespace pw {
 
 class PlayerScript;
+class shopScript;
 
 // The HUD of a level: coins, level strip and panels; level flow between scenes; the ad-backed
 // rewards, the character shop's unlocks and the speed upgrades.
@@ -126,6 +127,9 @@ class canvasManager : public Component {
     PlayerScript* runner() const;
     void layOutStrip();
     void showSpeedMax();
+    shopScript* selectedSlot() const;
+    // The stored unlock of the selected slot is set.
+    bool selectedUnlocked() const;
     void grantDoubleCoins();
     void grantSpeedLevel();
     void unlockSelectedByAdvert();
