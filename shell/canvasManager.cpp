@@ -38,6 +38,7 @@ void canvasManager::exposeCalls() {
     expose("Reward", &canvasManager::Reward);
     expose("RewardButton", &canvasManager::RewardButton);
     expose("Showins", &canvasManager::Showins);
+    expose("SpeedUp", &canvasManager::SpeedUp);
     expose("UnlockRandom", &canvasManager::UnlockRandom);
     expose("VideoUnlock", &canvasManager::VideoUnlock);
     expose("CloseTips", &canvasManager::CloseTips);
