@@ -57,7 +57,9 @@ void ParticleControlScript::PlayControlledParticles(glm::vec3 pos, ObjectRef tar
 
 Task ParticleControlScript::PlayCoinParticlesTask(Ref<ParticleSystem> ps,
                                                   ObjectRef targetUIElement) {
-    const auto count = static_cast<std::size_t>(std::max(coinsCount, 0));
+    // No system holds more coins than its maximum, so no more are tracked.
+    const auto count =
+        static_cast<std::size_t>(std::clamp(coinsCount, 0, std::max(ps->maxParticles, 0)));
     fountainSoundPlayed = false;
     std::vector<glm::vec3> distances(count, glm::vec3(0.0f));
     std::vector<bool> reached(count, false);

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "race/GameManager.h"
 #include "shell/AudioManager.h"
+#include "shell/ClampedSum.h"
 #include "shell/HudWidgets.h"
 #include "shell/canvasManager.h"
 
@@ -30,7 +31,7 @@ void canvasManager::RetryMethod() {
 
 void canvasManager::NextLevel() {
     levelNo = levelNo + 1 > kLastLevel ? 1 : levelNo + 1;
-    ++levelShowNo;
+    levelShowNo = clampedSum(levelShowNo, 1);
     SettingsStore& store = runtime().store();
     store.setInt("level", levelNo);
     store.setInt("levelshow", levelShowNo);
@@ -39,7 +40,7 @@ void canvasManager::NextLevel() {
 
 void canvasManager::loopmethod() {
     levelNo = 1;
-    ++levelShowNo;
+    levelShowNo = clampedSum(levelShowNo, 1);
     SettingsStore& store = runtime().store();
     store.setInt("level", 1);
     store.setInt("levelshow", levelShowNo);

@@ -6,6 +6,7 @@
 #include "ads/facade/QVRGlobal.h"
 #include "engine/core/Runtime.h"
 #include "race/PlayerScript.h"
+#include "shell/ClampedSum.h"
 #include "shell/HudWidgets.h"
 #include "shell/RewardedAdvert.h"
 #include "shell/canvasManager.h"
@@ -29,8 +30,8 @@ void canvasManager::grantDoubleCoins() {
     PlayerScript* player = runner();
     const int reward = player ? player->rewardCoin : 0;
     setShown(winx2Btn, false);
-    setLabel(noText, "+" + std::to_string(2 * reward));
-    coins += reward;
+    setLabel(noText, "+" + std::to_string(2LL * reward));
+    coins = clampedSum(coins, reward);
     runtime().store().setInt("coins", coins);
 }
 
@@ -40,20 +41,20 @@ void canvasManager::NextLevelByAd() {
 
 void canvasManager::RewardX2() {
     playRewardedAd(whileAlive(this, [](canvasManager& hud) {
-        hud.coins += kAdvertReward;
+        hud.coins = clampedSum(hud.coins, kAdvertReward);
         hud.runtime().store().setInt("coins", hud.coins);
         hud.NextLevel();
     }));
 }
 
 void canvasManager::Reward() {
-    coins += kPlainReward;
+    coins = clampedSum(coins, kPlainReward);
     runtime().store().setInt("coins", coins);
     NextLevel();
 }
 
 void canvasManager::RewardButton() {
-    coins += kGift;
+    coins = clampedSum(coins, kGift);
     CoinUpdate();
 }
 

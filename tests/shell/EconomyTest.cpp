@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Runtime.h"
 #include "race/GameManager.h"
 #include "race/PlayerScript.h"
@@ -14,6 +16,8 @@ const char* kGranted =
     R"({"message": {"object": "SDKManager", "method": "onAdComplete", "arg": "{\"type\":\"40\",\"param\":\"31\"}"}})";
 const char* kRefused =
     R"({"message": {"object": "SDKManager", "method": "onAdFailed", "arg": "{\"type\":\"40\",\"param\":\"31\"}"}})";
+
+const char* kSendNext = R"({"send": {"object": "HUD", "method": "NextLevel"}})";
 
 int rewardedShows(const ShellTrace& t, std::size_t from = 0) {
     return t.count("host", "method", "showRewardVideo", from);
@@ -105,6 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
                                 "RewardX2Button",
                                 "RewardPanel"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Rewards, ADamagedStoreCannotOverflowTheCounts) {
+    const int top = std::numeric_limits<int>::max();
+    ShellSession s(json{{"store", {{"coins", top}, {"levelshow", top}}}});
+    s.frames(2).step({R"({"click": "GiftButton"})", kSendNext});
+    ShellTrace t = s.trace();
+    EXPECT_EQ(t.writes("coins").back(), top);
+    EXPECT_EQ(t.writes("levelshow"), std::vector<int>{top});
+}
 
 TEST(Rewards, LevelSixOpensTheRewardPanel) {
     ShellTrace t = runScript("reward_panel.jsonl");
