@@ -29,7 +29,7 @@ glm::vec2 screenPoint(const SceneObject& element) {
 glm::vec2 moveTowards(glm::vec2 from, glm::vec2 to, float step) {
     glm::vec2 d = to - from;
     float length = glm::length(d);
-    if (length <= step || length == 0.0f) return to;
+    if (length <= step) return to;
     return from + d / length * step;
 }
 
