@@ -11,6 +11,7 @@
 #include "host/SimHost.h"
 #include "race/RegisterRace.h"
 #include "sdktools/RegisterSdkTools.h"
+#include "shell/RegisterShell.h"
 
 namespace pw {
 namespace {
@@ -55,6 +56,7 @@ void configureGame(Runtime& runtime, const HostOptions& host) {
     registerSdkTools(runtime.registry());
     registerAdManager(runtime.registry());
     registerRace(runtime.registry());
+    registerShell(runtime.registry());
     runtime.setBuildList(readBuildList(runtime.resources()));
     attachHost(runtime, host);
     QVRInit::install(runtime);
