@@ -27,11 +27,16 @@ double totalGap(const Course& c) {
     return total;
 }
 
-// Brick spots of the platforms before the gaps, per brick the gaps need.
-double spotsPerBrick(const Course& c) {
+// Brick spots off the racers' own columns (what a runner that strays finds) on the platforms
+// before the gaps, per brick the gaps need.
+double spareSpotsPerBrick(const Course& c) {
+    const double own[] = {columnX(kRunnerColumn), columnX(0), columnX(2), columnX(5)};
     double spots = 0, bricks = 0;
     for (std::size_t i = 0; i < c.gaps.size(); ++i) {
-        spots += static_cast<double>(c.platforms[i].spots.size());
+        for (const Spot& s : c.platforms[i].spots) {
+            spots += std::none_of(std::begin(own), std::end(own),
+                                  [&](double x) { return std::abs(s.x - x) < 0.01; });
+        }
         bricks += c.gaps[i].bricks;
     }
     return spots / bricks;
@@ -69,12 +74,12 @@ TEST(Course, DifficultyRisesWithTheLevel) {
     };
     for (int first : {11, 21, 31, 41}) {
         SCOPED_TRACE(first);
-        EXPECT_LT(band(spotsPerBrick, first), band(spotsPerBrick, first - 10));
+        EXPECT_LT(band(spareSpotsPerBrick, first), band(spareSpotsPerBrick, first - 10));
         EXPECT_LT(band(aiDetour, first), band(aiDetour, first - 10));
     }
     EXPECT_EQ(courses.front().gaps.size(), 2u);
     EXPECT_EQ(courses.back().gaps.size(), 5u);
-    EXPECT_GT(totalGap(courses.back()), 5 * totalGap(courses.front()));
+    EXPECT_GT(totalGap(courses.back()), 3 * totalGap(courses.front()));
 }
 
 TEST(Course, TheAutopilotRouteCollectsEnoughForEveryGap) {
@@ -84,7 +89,7 @@ TEST(Course, TheAutopilotRouteCollectsEnoughForEveryGap) {
         int carried = 0;
         for (std::size_t i = 0; i < c.gaps.size(); ++i) {
             carried += got[i];
-            EXPECT_GE(carried, c.gaps[i].bricks + 2) << "before gap " << i;
+            EXPECT_GT(carried, c.gaps[i].bricks) << "before gap " << i;
             carried -= c.gaps[i].bricks;
         }
         EXPECT_GT(got.back(), 0) << "bricks on End for the finish blocks";

@@ -40,8 +40,8 @@ std::set<std::string> filesUnder(const fs::path& root) {
 
 TEST(GeneratedContent, RegeneratingGivesTheSameBytes) {
     test::TempAssets dir;
-    std::string command = std::string(PW_CONTENT_BIN) + " " + PW_ASSETS_DIR + " " +
-                          (dir.root() / "out").string();
+    std::string command =
+        std::string(PW_CONTENT_BIN) + " " + PW_ASSETS_DIR + " " + (dir.root() / "out").string();
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::set<std::string> files = filesUnder(kGenerated);
     ASSERT_EQ(filesUnder(dir.root() / "out"), files);
@@ -88,7 +88,8 @@ TEST(GeneratedContent, SoundsArePcmWavesOfTheirLengthNeitherSilentNorClipped) {
 
 TEST(GeneratedContent, SoundsAreDistinct) {
     std::set<std::string> bodies;
-    for (const SoundInfo& s : soundTable()) bodies.insert(slurp(kGenerated / "sounds" / (s.name + ".wav")));
+    for (const SoundInfo& s : soundTable())
+        bodies.insert(slurp(kGenerated / "sounds" / (s.name + ".wav")));
     EXPECT_EQ(bodies.size(), soundTable().size());
 }
 

@@ -21,11 +21,18 @@ struct AiLane {
 };
 constexpr AiLane kAiLanes[kRacers] = {{-3.2, 0, 1}, {3.2, 5, 4}, {-1.6, 2, 1}};
 
+bool isAiHome(int column) {
+    for (const AiLane& l : kAiLanes) {
+        if (l.home == column) return true;
+    }
+    return false;
+}
+
 // Gap widths around the mean, in a seeded order; their mean stays the level's mean.
 std::vector<double> gapWidths(const LevelParams& p, Random& random) {
     std::vector<double> w;
     for (int i = 0; i < p.gaps; ++i) {
-        double spread = p.gaps > 1 ? 0.3 * (static_cast<double>(i) / (p.gaps - 1) - 0.5) : 0.0;
+        double spread = p.gaps > 1 ? 0.2 * (static_cast<double>(i) / (p.gaps - 1) - 0.5) : 0.0;
         w.push_back(p.gapWidth * (1.0 + spread));
     }
     for (int i = p.gaps - 1; i > 0; --i) std::swap(w[i], w[random.range(0, i + 1)]);
@@ -33,15 +40,18 @@ std::vector<double> gapWidths(const LevelParams& p, Random& random) {
 }
 
 // A field of `rows` rows over all columns, thinned to the level's density; the runner's column
-// keeps at least `runnerKeeps` spots.
-std::vector<Spot> brickField(double z0, int rows, double density, int runnerKeeps, Random& random) {
+// keeps `runnerKeeps` spots, a few more than the next gap takes, and the AI racers' own columns
+// at least `aiKeeps`.
+std::vector<Spot> brickField(double z0, int rows, double density, int runnerKeeps, int aiKeeps,
+                             Random& random) {
     std::vector<Spot> spots;
     for (int c = 0; c < kColumns; ++c) {
         std::vector<int> order(static_cast<std::size_t>(rows));
         for (int r = 0; r < rows; ++r) order[r] = r;
         for (int r = rows - 1; r > 0; --r) std::swap(order[r], order[random.range(0, r + 1)]);
         int keep = static_cast<int>(std::lround(rows * density));
-        if (c == kRunnerColumn) keep = std::max(keep, runnerKeeps);
+        if (isAiHome(c)) keep = std::max(keep, aiKeeps);
+        if (c == kRunnerColumn) keep = runnerKeeps;
         keep = std::clamp(keep, 1, rows);
         std::sort(order.begin(), order.begin() + keep);
         for (int k = 0; k < keep; ++k) {
@@ -82,7 +92,7 @@ double columnX(int column) {
 }
 
 int bricksToCross(double width) {
-    return static_cast<int>(std::ceil(width / 0.5)) + 1;
+    return static_cast<int>(std::ceil(width * 1.5)) + 1;
 }
 
 Course layoutCourse(const LevelParams& p) {
@@ -90,20 +100,24 @@ Course layoutCourse(const LevelParams& p) {
     Course c;
     c.params = p;
     std::vector<double> widths = gapWidths(p, random);
-    const int endRows = 6 + p.level / 8;
+    const int endRows = 5;
     double z = -3.0;
     c.runnerStart = {0.0, 0.0};
     for (int i = 0; i <= p.gaps; ++i) {
         bool last = i == p.gaps;
         int need = last ? 0 : bricksToCross(widths[i]);
         int rows = last ? endRows : static_cast<int>(std::ceil(need * p.rowFactor));
+        // The AI racers' lead keeps them on the start platform's brick field.
+        if (i == 0)
+            rows = std::max(rows, static_cast<int>(std::ceil((p.aiHeadStart + 3.0) / kRowPitch)));
         Platform plat;
         plat.name = i == 0 ? "Start" : last ? "End" : "Platform" + std::to_string(i);
         plat.z0 = z;
         double fieldZ0 = (i == 0 ? 1.0 : z) + kFieldMargin;
         double fieldZ1 = fieldZ0 + rows * kRowPitch;
-        int runnerKeeps = last ? rows : static_cast<int>(std::ceil(need * 1.2));
-        plat.spots = brickField(fieldZ0, rows, p.spotDensity, runnerKeeps, random);
+        int runnerKeeps = last ? rows : need + 1;
+        int aiKeeps = static_cast<int>(std::ceil(need * p.aiBricks));
+        plat.spots = brickField(fieldZ0, rows, p.spotDensity, runnerKeeps, aiKeeps, random);
         double far = fieldZ1 + kFieldMargin + (last ? kRunOut : 0.0);
         plat.z1 = std::max(far, plat.z0 + kMinPlatform);
         if (last) c.finishLine = plat.z1 - kRunOut;
@@ -112,14 +126,15 @@ Course layoutCourse(const LevelParams& p) {
         double runnerX = columnX(kRunnerColumn);
         c.autopilot.push_back({runnerX, fieldZ0});
         c.autopilot.push_back({runnerX, plat.z1 - 0.3});
+        double head = p.aiHeadStart;
         for (int a = 0; a < kRacers; ++a) {
             const AiLane& lane = kAiLanes[a];
             if (i == 0) {
-                c.aiStarts[a] = {lane.lane, p.aiHeadStart};
+                c.aiStarts[a] = {lane.lane, head};
             } else {
                 c.aiRoutes[a].push_back({lane.lane, plat.z0 + 1.0});
             }
-            double after = i == 0 ? p.aiHeadStart : plat.z0;
+            double after = i == 0 ? head : plat.z0;
             fieldRoute(c.aiRoutes[a], lane, fieldZ0, rows, p.aiWander, after);
             c.aiRoutes[a].push_back({lane.lane, last ? c.finishLine + 2.5 : plat.z1 - 0.4});
         }

@@ -63,8 +63,8 @@ struct Course {
     double end() const { return blocks.back().z1; }
 };
 
-// Planks a runner lays over a gap of that width at cruising speed: one every three frames at
-// 10 units a second, each half a unit deep.
+// Planks a runner lays over a gap of that width: at most one every three frames, so from about
+// two a unit at cruising speed to one and a third once the bridge has sped it up.
 int bricksToCross(double width);
 
 Course layoutCourse(const LevelParams& params);

@@ -100,7 +100,7 @@ Json platform(const Platform& p) {
 }
 
 Json water(const Course& c) {
-    double z0 = -30, z1 = c.end() + 30;
+    double z0 = -30, z1 = c.end() + 100;
     Json o = node("Water");
     o["tag"] = "dead";
     o["pos"] = vec3(0, kWaterTop, (z0 + z1) / 2);

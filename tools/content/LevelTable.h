@@ -14,6 +14,7 @@ struct LevelParams {
     double spotDensity = 1;  // share of the brick field's cells that hold a brick spot
     double rowFactor = 1.6;  // field rows per brick that the next gap needs
     double aiWander = 1;     // share of each field that an AI crosses in a serpentine
+    double aiBricks = 0;     // share of its gaps' bricks that lie at least on an AI's own column
     double aiSpeed = 6;      // the AI racers' speed when they set off
     double aiHeadStart = 0;  // how far ahead of the runner the AI racers start
     std::uint64_t seed = 0;
