@@ -27,7 +27,8 @@ Json modal(const std::string& name, const std::string& title, double cardW, doub
     addChild(o, dim);
     Json& c = addChild(o, imageNode("Card", {0.5, 0.5, 0, -20, cardW, cardH}, "panel"));
     Json& ribbon = addChild(c, imageNode("Ribbon", {0.5, 1, 0, 10, 760, 170}, "ribbon"));
-    addChild(ribbon, textNode("Title", {0.5, 0.5, 0, 18, 700, 120}, title, 72, kWhite));
+    addChild(ribbon, textNode("Title", {0.5, 0.5, 0, 18, 700, 120}, title,
+                              title.size() > 12 ? 60 : 72, kWhite));
     return o;
 }
 
@@ -75,10 +76,10 @@ Json noticeButton(const std::string& name, const Place& p, const std::string& ty
 
 Json speedButtons() {
     Json box = node("SpeedUp");
-    addComponent(box, uiRect({1, 0, -40, 60, 400, 330, 1, 0}));
+    addComponent(box, uiRect({1, 0, -40, 140, 380, 330, 1, 0}));
     addChild(box, textNode("SpeedLevelText", {0.5, 1, 0, 0, 380, 60, 0.5, 1}, "Level0", 44, kWhite,
                            "SpeedLevelText"));
-    Place button{0.5, 0, 0, 0, 400, 150, 0.5, 0};
+    Place button{0.5, 0, 0, 0, 380, 150, 0.5, 0};
     Json& price =
         addChild(box, buttonNode("SpeedUpPrice", button, "btn_orange", {hudCall("SpeedUp")},
                                  "SPEED 1000", 46, "icon_speed", "SpeedUpPrice"));
@@ -107,23 +108,23 @@ Json gamePanel() {
     addChild(menu, textNode("Title", {0.5, 0.72, 0, 0, 1000, 200}, "PLANKWAY", 150,
                             {1.0f, 0.85f, 0.2f, 1}));
     addChild(menu,
-             textNode("Hint", {0.5, 0.4, 0, 0, 900, 80}, "Hold and drag to steer", 48, kWhite));
+             textNode("Hint", {0.5, 0.64, 0, 0, 900, 80}, "Hold and drag to steer", 48, kWhite));
     addChild(menu,
              buttonNode("PlayButton", {0.5, 0.3, 0, 0, 600, 180}, "btn_green",
                         {hudCall("playButton"), call("HUD/GamePanel/StartMenu", "SetActive", 0)},
                         "PLAY", 88, "icon_play"));
-    addChild(menu, buttonNode("ShopButton", {0, 0, 40, 60, 150, 150, 0, 0}, "btn_round_purple",
+    addChild(menu, buttonNode("ShopButton", {0, 0, 40, 170, 150, 150, 0, 0}, "btn_round_purple",
                               {call("HUD/ShopPanel", "SetActive", 1)}, "", 0, "icon_shop"));
-    addChild(menu, textNode("ShopCaption", {0, 0, 115, 30, 200, 50}, "SHOP", 36, kWhite));
-    addChild(menu, buttonNode("GiftButton", {0, 0, 40, 290, 150, 150, 0, 0}, "btn_round_orange",
+    addChild(menu, textNode("ShopCaption", {0, 0, 115, 140, 200, 50}, "SHOP", 36, kWhite));
+    addChild(menu, buttonNode("GiftButton", {0, 0, 40, 390, 150, 150, 0, 0}, "btn_round_orange",
                               {hudCall("RewardButton")}, "", 0, "icon_gift"));
-    addChild(menu, textNode("GiftCaption", {0, 0, 115, 260, 200, 50}, "+150", 36, kWhite));
+    addChild(menu, textNode("GiftCaption", {0, 0, 115, 360, 200, 50}, "+150", 36, kWhite));
     addChild(menu, speedButtons());
     addChild(menu,
-             noticeButton("PrivacyButton", {0.5, 0, -110, 60, 210, 76}, "PRIVACY", "Privacy"));
-    addChild(menu, noticeButton("AgeButton", {0.5, 0, 110, 60, 210, 76}, "AGE", "Age 12+"));
+             noticeButton("PrivacyButton", {0.5, 0, -240, 40, 200, 72}, "PRIVACY", "Privacy"));
+    addChild(menu, noticeButton("AgeButton", {0.5, 0, 240, 40, 200, 72}, "AGE", "Age 12+"));
     addChild(menu,
-             noticeButton("MoreGamesButton", {0.5, 0, 0, 160, 300, 80}, "MORE_GAME", "More games"));
+             noticeButton("MoreGamesButton", {0.5, 0, 0, 40, 250, 72}, "MORE_GAME", "More games"));
     return panel;
 }
 
