@@ -74,15 +74,24 @@ struct HudButton {
     const char* method;
 };
 const HudButton kHudButtons[] = {
-    {"PlayButton", "playButton"},   {"PauseButton", "Pause"},
-    {"ResumeButton", "Pause"},      {"DoubleCoinsButton", "WinCoinX2"},
-    {"ContinueButton", "Win"},      {"RetryButton", "RetryMethod"},
-    {"SkipLevelButton", "NextLevelByAd"}, {"RewardButton", "Reward"},
-    {"RewardX2Button", "RewardX2"}, {"GiftButton", "RewardButton"},
-    {"LoopButton", "loopmethod"},   {"SpeedUpPrice", "SpeedUp"},
-    {"SpeedUpAd", "SpeedUp"},       {"SpeedUpMax", "SpeedUp"},
-    {"UnlockButton", "UnlockRandom"}, {"VideoUnlockButton", "VideoUnlock"},
-    {"ShopButton", "SetActive"},    {"CloseShopButton", "SetActive"},
+    {"PlayButton", "playButton"},
+    {"PauseButton", "Pause"},
+    {"ResumeButton", "Pause"},
+    {"DoubleCoinsButton", "WinCoinX2"},
+    {"ContinueButton", "Win"},
+    {"RetryButton", "RetryMethod"},
+    {"SkipLevelButton", "NextLevelByAd"},
+    {"RewardButton", "Reward"},
+    {"RewardX2Button", "RewardX2"},
+    {"GiftButton", "RewardButton"},
+    {"LoopButton", "loopmethod"},
+    {"SpeedUpPrice", "SpeedUp"},
+    {"SpeedUpAd", "SpeedUp"},
+    {"SpeedUpMax", "SpeedUp"},
+    {"UnlockButton", "UnlockRandom"},
+    {"VideoUnlockButton", "VideoUnlock"},
+    {"ShopButton", "SetActive"},
+    {"CloseShopButton", "SetActive"},
 };
 
 void expectRacerParts(SceneObject& racer) {
@@ -178,7 +187,8 @@ TEST(LevelScenes, EveryLevelLoadsWithTheObjectsTheGameAndScriptsUse) {
         EXPECT_NE(hud.getComponent<CanvasScaleHandler>(), nullptr);
         EXPECT_NE(hud.getComponent<takeScreenShot>(), nullptr);
         EXPECT_TRUE(l.object("GamePanel").activeSelf());
-        for (const char* panel : {"WinPanel", "LosePanel", "RewardPanel", "PausePanel", "ShopPanel"})
+        for (const char* panel :
+             {"WinPanel", "LosePanel", "RewardPanel", "PausePanel", "ShopPanel"})
             EXPECT_FALSE(l.object(panel).activeSelf()) << panel;
         for (const char* label : {"CoinText", "CoinShopText", "NoText", "SpeedLevelText", "Tips",
                                   "LevelMarker0", "LevelMarker2", "LevelNum1", "ContactUs",
@@ -198,7 +208,8 @@ TEST(LevelScenes, EveryLevelLoadsWithTheObjectsTheGameAndScriptsUse) {
         }
         // Every binding of every button reaches an operation its target exposes, once the
         // panels have been shown (a component exposes its operations when it is created).
-        for (const char* panel : {"WinPanel", "LosePanel", "RewardPanel", "PausePanel", "ShopPanel"})
+        for (const char* panel :
+             {"WinPanel", "LosePanel", "RewardPanel", "PausePanel", "ShopPanel"})
             l.object(panel).setActive(true);
         l.frames(1);
         l.rt.findFirst(
@@ -261,6 +272,40 @@ TEST(LevelScenes, ARunnerThatCollectsAlongTheRouteWinsAndOneThatNeverSteersDrown
         Level idle(index);
         EXPECT_EQ(race(idle, false), Outcome::Drowned);
     }
+}
+
+// Seconds until the runner, steered along the route, crosses the finish line, and until the
+// first AI racer does (it stops there).
+struct Times {
+    double runner = 0, firstAi = 0;
+};
+
+Times finishTimes(int index) {
+    Level l(index);
+    l.object("PlayButton").getComponent<Button>()->click();
+    Times t;
+    const char* ais[] = {"Ai", "Ai_1", "Ai_2"};
+    for (int frame = 1; frame < 60 * 90 && (t.runner == 0 || t.firstAi == 0); ++frame) {
+        steerAlongRoute(l);
+        l.frames(1);
+        if (t.runner == 0 && l.logged("Reached!")) t.runner = frame / 60.0;
+        for (const char* name : ais) {
+            if (t.firstAi == 0 && !l.object(name).getComponent<aiScript>())
+                t.firstAi = frame / 60.0;
+        }
+    }
+    return t;
+}
+
+// The AI racers trail a runner that collects well by far in the first levels and only just in
+// the last ones, where a runner that loses a second or two loses the race.
+TEST(LevelScenes, AiRacersCloseInOnTheRunnerAsTheLevelsGoOn) {
+    Times first = finishTimes(1), last = finishTimes(51);
+    ASSERT_GT(first.runner, 0);
+    ASSERT_GT(last.runner, 0);
+    EXPECT_GT(first.firstAi / first.runner, 1.4);
+    EXPECT_GT(last.firstAi, last.runner);
+    EXPECT_LT(last.firstAi / last.runner, 1.15);
 }
 
 }  // namespace
