@@ -127,7 +127,8 @@ class BulletTwin {
                                      btCollisionObject::CF_KINEMATIC_OBJECT);
         }
         if (body->freezeRotation) rigid->setAngularFactor(0.0f);
-        rigid->forceActivationState(DISABLE_DEACTIVATION);
+        // The racers are moved every step; kinematic bricks may sleep while they stand.
+        if (!body->isKinematic) rigid->forceActivationState(DISABLE_DEACTIVATION);
         world_.addRigidBody(rigid.get());
         if (!body->useGravity) rigid->setGravity({0.0f, 0.0f, 0.0f});
         for (Racer& r : racers) {
