@@ -77,12 +77,18 @@ void Runtime::setStore(std::unique_ptr<SettingsStore> store) {
 void Runtime::registerComponent(Component& component) {
     component.slot_ = componentSlots_.add(&component);
     component.sequence_ = ++sequence_;
-    int order = component.runOrder();
-    auto pos = std::upper_bound(order_.begin(), order_.end(), order, [this](int o, SlotId id) {
-        Component* c = componentSlots_.get(id);
-        return c && o < c->runOrder();
-    });
-    order_.insert(pos, component.slot_);
+    component.orderKey_ = component.runOrder();
+}
+
+void Runtime::dequeueFirstRun(Component& component) {
+    for (RunPlace& place : firstRunQueue_) {
+        if (place.sequence == component.sequence_) place.id = {};
+    }
+}
+
+void Runtime::noteMoved(SceneObject& object) {
+    object.moved_ = true;
+    moved_.push_back(object.slot_);
 }
 
 SceneObject& Runtime::createObject(const std::string& name, SceneObject* parent) {

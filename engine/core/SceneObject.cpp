@@ -18,17 +18,22 @@ SceneObject::~SceneObject() {
     runtime_.objectSlots().remove(slot_);
 }
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_) {
-        if (!o->active_) return false;
-    }
-    return true;
+void SceneObject::markMoved() {
+    if (!moved_) runtime_.noteMoved(*this);
+}
+
+void SceneObject::refreshActiveInHierarchy() {
+    bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (auto& c : children_) c->refreshActiveInHierarchy();
 }
 
 void SceneObject::setActive(bool active) {
     if (active_ == active) return;
     bool wasActive = activeInHierarchy();
     active_ = active;
+    refreshActiveInHierarchy();
     if (runtime_.building()) return;
     if (active && activeInHierarchy()) {
         ComponentLife::activate(*this);
@@ -76,6 +81,7 @@ std::unique_ptr<SceneObject> SceneObject::detach() {
 void SceneObject::adopt(std::unique_ptr<SceneObject> child, std::size_t index) {
     child->parent_ = this;
     child->moveToScene(scene_);
+    child->refreshActiveInHierarchy();
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
 }
@@ -96,7 +102,9 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
     } else {
         self->scene_ = scene;
         scene->roots.push_back(std::move(self));
+        refreshActiveInHierarchy();
     }
+    markMoved();
     if (keepWorld) {
         glm::vec3 parentScale = parent_ ? parent_->transform_.lossyScale() : glm::vec3(1.0f);
         auto safe = [](float a, float b) { return b == 0.0f ? a : a / b; };
