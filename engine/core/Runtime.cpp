@@ -35,7 +35,7 @@ SlotId slotOf(const SceneObject& object) {
 Runtime::Runtime()
     : resources_({PW_ASSETS_DIR}),
       store_(std::make_unique<MemoryStore>()),
-      physicsWorld_(std::make_unique<PhysicsWorld>()),
+      physicsWorld_(std::make_unique<PhysicsWorld>(*this)),
       audio_(std::make_unique<HeadlessAudio>(trace_)),
       kept_(std::make_unique<Scene>()),
       active_(std::make_unique<Scene>()),

@@ -5,6 +5,7 @@
 namespace pw {
 
 class SceneObject;
+class Transform;
 
 // An object's world placement, composed in one pass up its parent chain.
 struct WorldPose {
@@ -19,5 +20,7 @@ struct WorldPose {
 };
 
 WorldPose worldPoseOf(const SceneObject& object);
+// The placement of a child whose parent is placed at `parent`.
+WorldPose composedPose(const WorldPose& parent, const Transform& child);
 
 }  // namespace pw
