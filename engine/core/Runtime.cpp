@@ -45,7 +45,9 @@ Runtime::Runtime()
     log_.setTrace(&trace_);
     host_.setTrace(&trace_);
     trace_.setFrameSource([this] { return time_.frameCount(); });
-    time_.onScaleChanged = [this](double v) { trace_.write("timescale", {{"value", v}}); };
+    time_.onScaleChanged = [this](double v) {
+        if (trace_.enabled()) trace_.write("timescale", {{"value", v}});
+    };
     setStore(std::move(store_));
     setPhysics(physicsWorld_.get());
     registerWidgets(registry_);
@@ -70,7 +72,7 @@ void Runtime::setAudioOutput(std::unique_ptr<AudioOutput> output) {
 void Runtime::setStore(std::unique_ptr<SettingsStore> store) {
     store_ = std::move(store);
     store_->setWriteObserver([this](const std::string& key, int value) {
-        trace_.write("store", {{"key", key}, {"value", value}});
+        if (trace_.enabled()) trace_.write("store", {{"key", key}, {"value", value}});
     });
 }
 

@@ -22,14 +22,16 @@ void HostBridge::attach(std::unique_ptr<HostActivity> activity, bool android) {
 
 void HostBridge::call(const std::string& method, const HostArgs& args) {
     if (!activity_) return;
-    if (trace_) trace_->write("host", {{"method", method}, {"args", argsJson(args)}});
+    if (trace_ && trace_->enabled()) {
+        trace_->write("host", {{"method", method}, {"args", argsJson(args)}});
+    }
     activity_->call(method, args);
 }
 
 std::string HostBridge::callString(const std::string& method, const HostArgs& args) {
     if (!activity_) return "";
     std::string ret = activity_->callString(method, args);
-    if (trace_) {
+    if (trace_ && trace_->enabled()) {
         trace_->write("host", {{"method", method}, {"args", argsJson(args)}, {"ret", ret}});
     }
     return ret;
