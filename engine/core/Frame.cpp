@@ -41,16 +41,18 @@ void Runtime::beginFrame(double realSeconds) {
     time_.beginFrame(realSeconds);
     input_.beginFrame();
     if (HostActivity* host = host_.activity()) host->advance(time_.realDeltaTime(), host_);
-    for (HostMessage& m : host_.takeMessages()) {
+    host_.takeMessages(inbox_);
+    for (HostMessage& m : inbox_) {
         SceneObject* target = find(m.object);
         if (!target) {
             log_.write("message " + m.method + " to missing object " + m.object + " dropped");
             continue;
         }
         CallArg arg;
-        if (m.arg) arg = *m.arg;
+        if (m.arg) arg = std::move(*m.arg);
         target->callByName(m.method, arg);
     }
+    inbox_.clear();
 }
 
 void Runtime::physicsSteps() {

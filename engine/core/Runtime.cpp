@@ -1,7 +1,5 @@
 #include "engine/core/Runtime.h"
 
-#include <algorithm>
-
 #include "engine/assets/ObjectReader.h"
 #include "engine/assets/ObjectWriter.h"
 #include "engine/core/ComponentLife.h"
@@ -16,6 +14,16 @@ namespace pw {
 namespace {
 
 Runtime* gCurrent = nullptr;
+
+SceneObject* firstInTree(SceneObject& o, const std::function<bool(SceneObject&)>& match,
+                         bool activeOnly) {
+    if (activeOnly && !o.activeSelf()) return nullptr;
+    if (match(o)) return &o;
+    for (std::size_t i = 0; i < o.childCount(); ++i) {
+        if (SceneObject* hit = firstInTree(*o.child(i), match, activeOnly)) return hit;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -145,16 +153,10 @@ std::vector<SceneObject*> Runtime::roots() const {
 
 SceneObject* Runtime::findFirst(const std::function<bool(SceneObject&)>& match,
                                 bool activeOnly) const {
-    std::function<SceneObject*(SceneObject&)> walk = [&](SceneObject& o) -> SceneObject* {
-        if (activeOnly && !o.activeSelf()) return nullptr;
-        if (match(o)) return &o;
-        for (std::size_t i = 0; i < o.childCount(); ++i) {
-            if (SceneObject* hit = walk(*o.child(i))) return hit;
+    for (const Scene* scene : {kept_.get(), active_.get()}) {
+        for (auto& root : scene->roots) {
+            if (SceneObject* hit = firstInTree(*root, match, activeOnly)) return hit;
         }
-        return nullptr;
-    };
-    for (SceneObject* root : roots()) {
-        if (SceneObject* hit = walk(*root)) return hit;
     }
     return nullptr;
 }
@@ -162,10 +164,12 @@ SceneObject* Runtime::findFirst(const std::function<bool(SceneObject&)>& match,
 SceneObject* Runtime::find(std::string_view nameOrPath) const {
     if (nameOrPath.find('/') != std::string_view::npos) {
         std::string_view first = nameOrPath.substr(0, nameOrPath.find('/'));
-        for (SceneObject* root : roots()) {
-            if (root->name() != first) continue;
-            SceneObject* o = root->findChild(nameOrPath.substr(first.size() + 1));
-            if (o && o->activeInHierarchy()) return o;
+        for (const Scene* scene : {kept_.get(), active_.get()}) {
+            for (auto& root : scene->roots) {
+                if (root->name() != first) continue;
+                SceneObject* o = root->findChild(nameOrPath.substr(first.size() + 1));
+                if (o && o->activeInHierarchy()) return o;
+            }
         }
         return nullptr;
     }

@@ -117,6 +117,9 @@ class Runtime {
     void queueFirstRun(Component& component) { firstRunQueue_.push_back(RunPlace::of(component)); }
     // Takes back the first run of a component that stopped being live before having it.
     void dequeueFirstRun(Component& component);
+    // Counts the changes of parents in the scenes' hierarchies.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    void noteHierarchyChange() { ++hierarchyVersion_; }
     // Objects whose transforms were handed out for change since the physics last looked.
     void noteMoved(SceneObject& object);
     // Visits each of those objects that still exists, then forgets them all.
@@ -176,6 +179,8 @@ class Runtime {
     TickList physicsTicks_{&Component::inPhysicsTicks_};
     TickList frameTicks_{&Component::inFrameTicks_};
     std::vector<RunPlace> firstRunQueue_;
+    std::vector<HostMessage> inbox_;
+    std::uint64_t hierarchyVersion_ = 0;
     std::vector<SlotId> moved_;
     std::vector<SlotId> movedSpare_;
     std::vector<ObjectRef> doomedObjects_;

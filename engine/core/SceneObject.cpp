@@ -1,6 +1,7 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/ComponentLife.h"
 #include "engine/core/Runtime.h"
@@ -82,6 +83,7 @@ void SceneObject::adopt(std::unique_ptr<SceneObject> child, std::size_t index) {
     child->parent_ = this;
     child->moveToScene(scene_);
     child->refreshActiveInHierarchy();
+    runtime_.noteHierarchyChange();
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
 }
@@ -103,6 +105,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
         self->scene_ = scene;
         scene->roots.push_back(std::move(self));
         refreshActiveInHierarchy();
+        runtime_.noteHierarchyChange();
     }
     markMoved();
     if (keepWorld) {
@@ -169,12 +172,26 @@ void SceneObject::removeComponent(Component& component) {
     runtime_.destroy(&component);
 }
 
+// Calls the components present now, through handles: a call may add components, which are not
+// called, or take others (even this object) away, which are then passed over.
 bool SceneObject::callByName(std::string_view method, const CallArg& arg) {
-    std::vector<Ref<Component>> comps;
-    for (auto& c : components_) comps.emplace_back(c.get());
+    constexpr std::size_t kFew = 8;
+    const std::size_t count = components_.size();
+    std::array<Ref<Component>, kFew> few;
+    std::vector<Ref<Component>> many;
+    if (count > kFew) many.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        Ref<Component> ref(components_[i].get());
+        if (count > kFew) {
+            many.push_back(ref);
+        } else {
+            few[i] = ref;
+        }
+    }
+    const Ref<Component>* refs = count > kFew ? many.data() : few.data();
     bool handled = false;
-    for (auto& ref : comps) {
-        if (Component* c = ref.get()) handled = c->invokeCall(method, arg) || handled;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Component* c = refs[i].get()) handled = c->invokeCall(method, arg) || handled;
     }
     return handled;
 }

@@ -42,11 +42,10 @@ void HostBridge::postMessage(HostMessage message) {
     queue_.push_back(std::move(message));
 }
 
-std::vector<HostMessage> HostBridge::takeMessages() {
+void HostBridge::takeMessages(std::vector<HostMessage>& into) {
+    into.clear();
     std::lock_guard lock(mutex_);
-    std::vector<HostMessage> out;
-    out.swap(queue_);
-    return out;
+    into.swap(queue_);
 }
 
 }  // namespace pw

@@ -35,7 +35,8 @@ class HostBridge {
 
     // May be called from any thread.
     void postMessage(HostMessage message);
-    std::vector<HostMessage> takeMessages();
+    // Takes the queued messages in place of `into`'s contents, keeping both buffers.
+    void takeMessages(std::vector<HostMessage>& into);
 
   private:
     std::unique_ptr<HostActivity> activity_;

@@ -142,21 +142,41 @@ void BulletScene::flush() {
     }
     settleBodies(wanted);
     settleSingles(wanted);
+    indexStale_ = true;
+}
+
+void BulletScene::prepareFollow(std::uint64_t hierarchy) {
+    if (!indexStale_ && hierarchy == indexedHierarchy_) return;
+    indexStale_ = false;
+    indexedHierarchy_ = hierarchy;
     index();
 }
 
 void BulletScene::index() {
     std::fill(firstOn_.begin(), firstOn_.end(), nullptr);
+    std::fill(carriers_.begin(), carriers_.end(), SlotId{});
     auto chain = [this](BulletEntry& e) {
         e.nextOnObject = nullptr;
-        SlotId id = e.object.slot();
-        if (!id.valid()) return;
+        const SceneObject* object = e.object.get();
+        if (!object) return;
+        const SlotId id = slotOf(*object);
         if (id.index >= firstOn_.size()) firstOn_.resize(id.index + 1, nullptr);
         e.nextOnObject = firstOn_[id.index];
         firstOn_[id.index] = &e;
+        for (const SceneObject* o = object; o; o = o->parent()) {
+            const SlotId at = slotOf(*o);
+            if (at.index >= carriers_.size()) carriers_.resize(at.index + 1);
+            if (carriers_[at.index] == at) break;  // and so are the ones above it
+            carriers_[at.index] = at;
+        }
     };
     for (auto& e : bodyEntries_) chain(*e);
     for (auto& e : singleEntries_) chain(*e);
+}
+
+bool BulletScene::carries(const SceneObject& object) const {
+    const SlotId id = slotOf(object);
+    return id.index < carriers_.size() && carriers_[id.index] == id;
 }
 
 // Keeps the entries whose parts are unchanged and rebuilds the others, so that a body keeps

@@ -72,6 +72,10 @@ class BulletScene {
     void removeBody(std::uint64_t id);
     void flush();
 
+    // Before following moved objects: chains the entries by the object they follow and notes
+    // the objects that carry entries (their own or their descendants'), when the entries or
+    // the hierarchy (by its version) changed since the last time.
+    void prepareFollow(std::uint64_t hierarchy);
     // Puts the entries of the object and of those below it where the objects now are.
     void follow(const SceneObject& moved);
     // One step: bodies given their switches and commands, the simulation, and the objects of
@@ -104,8 +108,8 @@ class BulletScene {
     // Takes the entry out of the Bullet world; discard() also forgets it for good.
     void erase(BulletEntry& entry);
     void discard(BulletEntry& entry);
-    // Chains the entries by the object they follow.
     void index();
+    bool carries(const SceneObject& object) const;
     void followTree(const SceneObject& object, const WorldPose& pose);
     void place(BulletEntry& entry, const WorldPose& pose);
     void applyBody(BulletEntry& entry, Rigidbody& body, const glm::vec3& gravity);
@@ -126,7 +130,10 @@ class BulletScene {
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::vector<std::unique_ptr<BulletEntry>> bodyEntries_;
     std::vector<std::unique_ptr<BulletEntry>> singleEntries_;
-    std::vector<BulletEntry*> firstOn_;    // by the index of the followed object's slot
+    std::vector<BulletEntry*> firstOn_;  // by the index of the followed object's slot
+    std::vector<SlotId> carriers_;       // by slot index: the object there carries entries
+    bool indexStale_ = true;
+    std::uint64_t indexedHierarchy_ = 0;
     std::vector<BulletEntry*> awake_;      // the awake entries that may go to sleep
     std::vector<BulletEntry*> following_;  // this step's bodies whose objects follow them
 };

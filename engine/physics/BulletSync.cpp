@@ -12,7 +12,7 @@ constexpr glm::vec3 kZero{0.0f};
 }  // namespace
 
 void BulletScene::follow(const SceneObject& moved) {
-    followTree(moved, worldPoseOf(moved));
+    if (carries(moved)) followTree(moved, worldPoseOf(moved));
 }
 
 void BulletScene::followTree(const SceneObject& object, const WorldPose& pose) {
@@ -24,7 +24,7 @@ void BulletScene::followTree(const SceneObject& object, const WorldPose& pose) {
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         const SceneObject& child = *object.child(i);
-        followTree(child, composedPose(pose, child.transform()));
+        if (carries(child)) followTree(child, composedPose(pose, child.transform()));
     }
 }
 
@@ -46,6 +46,7 @@ void BulletScene::place(BulletEntry& e, const WorldPose& pose) {
 
 void BulletScene::step(double seconds, const glm::vec3& gravity) {
     flush();
+    if (bodyEntries_.empty() && singleEntries_.empty()) return;  // an empty world stays as it is
     following_.clear();
     for (auto& e : bodyEntries_) {
         if (Rigidbody* body = e->rigidbody()) applyBody(*e, *body, gravity);

@@ -40,6 +40,7 @@ std::optional<RayHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance, L
 
 void PhysicsWorld::simulate(double seconds) {
     scene_->flush();
+    scene_->prepareFollow(runtime_.hierarchyVersion());
     runtime_.takeMoved([this](const SceneObject& moved) { scene_->follow(moved); });
     scene_->step(seconds, gravity_);
     scene_->overlaps(found_);

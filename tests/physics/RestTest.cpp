@@ -61,6 +61,21 @@ TEST_F(AtRest, AFixedTriggerMovedOntoASleepingBodyReportsTheContact) {
     EXPECT_EQ(contacts.size(), 2u) << "a lasting overlap is reported once";
 }
 
+TEST_F(AtRest, ABrickPickedUpAfterRestingGoesWithItsNewParent) {
+    SceneObject& brick = object("Brick", {0, 1, 0});
+    box(brick, {0.5f, 0.5f, 0.5f});
+    brick.addComponent<Rigidbody>().isKinematic = true;
+    SceneObject& runner = object("Runner", {0, 0, 0});
+    steps(kRest);
+    brick.setParent(&runner);
+    for (int i = 1; i <= 5; ++i) {
+        runner.transform().localPosition.z = static_cast<float>(i);
+        steps(1);
+    }
+    EXPECT_EQ(nameOf(rayDown({0, 10, 5})), "Brick");
+    EXPECT_EQ(nameOf(rayDown({0, 10, 0})), "");
+}
+
 TEST_F(AtRest, ASleepingKinematicPlankStillCarriesAFallingBall) {
     SceneObject& plank = object("Plank", {0, 0, 0});
     box(plank, {4, 0.2f, 4});
