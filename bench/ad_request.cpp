@@ -1,12 +1,13 @@
-// One placement request as the game makes it, through the facade and ShowAD to the host call:
-// the gates, the one-frame delay task, RequestAd's dispatch, the bridge call and its trace record.
-#include <benchmark/benchmark.h>
-
+// One placement request as the game makes it, from the facade through ShowAD to the host call:
+// the gates, the one-frame delay task, RequestAd's dispatch and the bridge's host call, in the
+// frame that makes the call; stepped alternately with idle frames of the same SDK, so that
+// "own_us" (request_us - idle_us) is the request's own cost.
 #include <filesystem>
 #include <fstream>
 
 #include "ads/facade/QVRGlobal.h"
 #include "ads/manager/RegisterAdManager.h"
+#include "bench/Alternate.h"
 #include "bridge/RegisterBridge.h"
 #include "engine/core/Runtime.h"
 #include "sdktools/RegisterSdkTools.h"
@@ -15,14 +16,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A host activity that takes every call and keeps nothing.
-class NullHost : public pw::HostActivity {
+// A host activity that takes every call and counts them.
+class CountingHost : public pw::HostActivity {
   public:
-    void call(const std::string&, const pw::HostArgs&) override {}
+    explicit CountingHost(long& calls) : calls_(calls) {}
+    void call(const std::string&, const pw::HostArgs&) override { ++calls_; }
     std::string callString(const std::string&, const pw::HostArgs&) override { return ""; }
+
+  private:
+    long& calls_;
 };
 
-void BM_AdRequest(benchmark::State& state) {
+void BM_AdRequestAgainstIdleFrame(benchmark::State& state) {
     const fs::path root = fs::temp_directory_path() / "pw-bench-ad-request";
     fs::create_directories(root / "resources/Ad/Init/OPPO");
     std::ofstream(root / "resources/Ad/Init/OPPO/banner.json")
@@ -31,23 +36,28 @@ void BM_AdRequest(benchmark::State& state) {
     pw::Runtime rt;
     rt.resources().addOverlay(root);
     rt.platform().launchOptions["editor"] = {{"channel", "OPPO"}, {"isLog", false}};
-    rt.host().attach(std::make_unique<NullHost>(), true);
+    long calls = 0;
+    rt.host().attach(std::make_unique<CountingHost>(calls), true);
     rt.platform().android = true;
     pw::registerBridge(rt.registry());
     pw::registerSdkTools(rt.registry());
     pw::registerAdManager(rt.registry());
     rt.instantiateResource("QVROrvoAdMananger");
-    long calls = 0;
-    auto token = rt.trace().written.subscribe([&calls](const pw::TraceJson&) { ++calls; });
-    for (auto _ : state) {
-        pw::QVRGlobal::StartAds().CallAds("b");
-        rt.runFrame(1.0 / 60.0);
-    }
-    rt.trace().written.unsubscribe(token);
+    rt.runFrame(1.0 / 60.0);
+    const long before = calls;
+    constexpr int kBatch = 16;
+    pw::bench::alternate(
+        state, {"request", "idle"}, kBatch,
+        [&rt] {
+            pw::QVRGlobal::StartAds().CallAds("b");
+            rt.runFrame(1.0 / 60.0);
+        },
+        [&rt] { rt.runFrame(1.0 / 60.0); });
+    state.counters["own_us"] = state.counters["request_us"] - state.counters["idle_us"];
     state.counters["host calls/request"] =
-        benchmark::Counter(static_cast<double>(calls) / static_cast<double>(state.iterations()));
+        static_cast<double>(calls - before) / static_cast<double>(state.iterations() * kBatch);
     fs::remove_all(root);
 }
-BENCHMARK(BM_AdRequest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AdRequestAgainstIdleFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
