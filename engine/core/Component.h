@@ -26,6 +26,7 @@ class Component {
     virtual ~Component() = default;
 
     SceneObject& object() const { return *object_; }
+    // The object's transform, marked as changed (see SceneObject::transform).
     Transform& transform() const;
     Runtime& runtime() const;
 

@@ -83,7 +83,6 @@ void SceneObject::adopt(std::unique_ptr<SceneObject> child, std::size_t index) {
     child->parent_ = this;
     child->moveToScene(scene_);
     child->refreshActiveInHierarchy();
-    runtime_.noteHierarchyChange();
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
 }
@@ -105,8 +104,8 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
         self->scene_ = scene;
         scene->roots.push_back(std::move(self));
         refreshActiveInHierarchy();
-        runtime_.noteHierarchyChange();
     }
+    runtime_.noteHierarchyChange();
     markMoved();
     if (keepWorld) {
         glm::vec3 parentScale = parent_ ? parent_->transform_.lossyScale() : glm::vec3(1.0f);

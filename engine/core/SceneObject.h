@@ -39,7 +39,9 @@ class SceneObject {
     void setActive(bool active);
 
     // Handing out the transform for change marks the object as moved, so that the physics puts
-    // its bodies and colliders (and those below it) where it now is at the next step.
+    // its bodies and colliders (and those below it) where it now is at the next step. Keep the
+    // reference for the change at hand: a change made through one kept across a physics step
+    // is not seen by the physics.
     Transform& transform() {
         if (!moved_) markMoved();
         return transform_;
