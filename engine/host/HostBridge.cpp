@@ -40,12 +40,15 @@ std::string HostBridge::callString(const std::string& method, const HostArgs& ar
 void HostBridge::postMessage(HostMessage message) {
     std::lock_guard lock(mutex_);
     queue_.push_back(std::move(message));
+    queued_.store(true, std::memory_order_release);
 }
 
 void HostBridge::takeMessages(std::vector<HostMessage>& into) {
     into.clear();
+    if (!queued_.load(std::memory_order_acquire)) return;
     std::lock_guard lock(mutex_);
     into.swap(queue_);
+    queued_.store(false, std::memory_order_relaxed);
 }
 
 }  // namespace pw

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -44,6 +45,9 @@ class HostBridge {
     Trace* trace_ = nullptr;
     std::mutex mutex_;
     std::vector<HostMessage> queue_;
+    // Set with the first message queued since the last take, so that a frame without messages
+    // takes no lock.
+    std::atomic<bool> queued_{false};
 };
 
 }  // namespace pw
