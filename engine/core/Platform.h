@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -12,6 +13,9 @@ struct Platform {
     std::string productName = "Plankway";
     std::string systemLanguage = "English";
     bool android = false;
+    // The application's writable storage (settings store, screen captures); empty when the run
+    // keeps nothing on disk.
+    std::filesystem::path dataDir;
 
     glm::vec2 screenSize() const {
         return {static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
@@ -19,6 +23,8 @@ struct Platform {
     // Launch options from the command line or a script's boot line, by name (for example
     // "editor": members merged over the ad SDK's editor asset).
     nlohmann::json launchOptions = nlohmann::json::object();
+    // Where the "editor" launch option was given, for its error messages.
+    std::string editorSource = "editor launch options";
 };
 
 }  // namespace pw

@@ -4,6 +4,7 @@
 #include "engine/assets/ObjectWriter.h"
 #include "engine/core/ComponentLife.h"
 #include "engine/media/HeadlessAudio.h"
+#include "engine/media/HeadlessCapture.h"
 #include "engine/media/Media.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -14,6 +15,7 @@ namespace pw {
 namespace {
 
 Runtime* gCurrent = nullptr;
+std::uint64_t gLastRuntimeId = 0;
 
 SceneObject* firstInTree(SceneObject& o, const std::function<bool(SceneObject&)>& match,
                          bool activeOnly) {
@@ -45,9 +47,11 @@ Runtime::Runtime()
       store_(std::make_unique<MemoryStore>()),
       physicsWorld_(std::make_unique<PhysicsWorld>(*this)),
       audio_(std::make_unique<HeadlessAudio>(trace_)),
+      capture_(std::make_unique<HeadlessCapture>()),
       kept_(std::make_unique<Scene>()),
       active_(std::make_unique<Scene>()),
-      previous_(gCurrent) {
+      previous_(gCurrent),
+      id_(++gLastRuntimeId) {
     gCurrent = this;
     kept_->name = "KeptAcrossLoads";
     log_.setTrace(&trace_);
@@ -75,6 +79,10 @@ Runtime* Runtime::current() {
 
 void Runtime::setAudioOutput(std::unique_ptr<AudioOutput> output) {
     audio_ = std::move(output);
+}
+
+void Runtime::setScreenCapture(std::unique_ptr<ScreenCapture> capture) {
+    capture_ = std::move(capture);
 }
 
 void Runtime::setStore(std::unique_ptr<SettingsStore> store) {

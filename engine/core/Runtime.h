@@ -27,6 +27,7 @@ namespace pw {
 
 class AudioOutput;
 class PhysicsWorld;
+class ScreenCapture;
 
 // The physics world as the frame loop drives it.
 class PhysicsStepper {
@@ -47,6 +48,9 @@ class Runtime {
     ~Runtime();
 
     static Runtime* current();
+    // Distinct for every runtime the process makes, so that process-wide registrations can tell a
+    // runtime from a later one at the same address.
+    std::uint64_t id() const { return id_; }
 
     Time& time() { return time_; }
     Input& input() { return input_; }
@@ -63,6 +67,8 @@ class Runtime {
     PhysicsWorld& physics() { return *physicsWorld_; }
     AudioOutput& audio() { return *audio_; }
     void setAudioOutput(std::unique_ptr<AudioOutput> output);
+    ScreenCapture& screenCapture() { return *capture_; }
+    void setScreenCapture(std::unique_ptr<ScreenCapture> capture);
 
     // Start-up: hooks run once before the first scene loads.
     void addStartupHook(std::function<void()> hook) { startupHooks_.push_back(std::move(hook)); }
@@ -163,6 +169,7 @@ class Runtime {
     PhysicsStepper* physics_ = nullptr;
     std::unique_ptr<PhysicsWorld> physicsWorld_;
     std::unique_ptr<AudioOutput> audio_;
+    std::unique_ptr<ScreenCapture> capture_;
     SlotTable<SceneObject> objectSlots_;
     SlotTable<Component> componentSlots_;
     TaskScheduler tasks_;
@@ -186,6 +193,7 @@ class Runtime {
     std::vector<ObjectRef> doomedObjects_;
     std::vector<Ref<Component>> doomedComponents_;
     Runtime* previous_ = nullptr;
+    std::uint64_t id_;
 };
 
 }  // namespace pw

@@ -72,6 +72,7 @@ void ParticleSystem::fields(FieldTable<ParticleSystem>& t) {
         .field("spread", &ParticleSystem::spread)
         .field("gravity", &ParticleSystem::gravity)
         .field("startColor", &ParticleSystem::startColor)
+        .field("startSize", &ParticleSystem::startSize)
         .field("space", &ParticleSystem::space);
 }
 

@@ -38,6 +38,7 @@ class ParticleSystem : public Component {
     float spread = 25.0f;
     glm::vec3 gravity{0.0f};  // acceleration in the space's units per second squared
     Color startColor{1.0f};
+    float startSize = 0.5f;  // a particle's drawn diameter, in the space's units
     ParticleSpace space = ParticleSpace::World;
 
     // Starts a play from time 0 (again, when playing): the burst goes out at once.

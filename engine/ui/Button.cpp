@@ -12,6 +12,10 @@ bool Button::click() {
     for (const ButtonCall& call : calls) {
         SceneObject* target = call.target.get();
         if (!target) continue;
+        if (call.method == kSetActive) {
+            target->setActive(call.number.value_or(1) != 0);
+            continue;
+        }
         CallArg arg;
         if (call.text) arg = *call.text;
         if (call.number) arg = *call.number;

@@ -12,7 +12,8 @@
 
 namespace pw {
 
-// A click binding authored in a scene: a by-name call on a target object.
+// A click binding authored in a scene: a by-name call on a target object. The method "SetActive"
+// sets the target's own active flag to `number` (1 when absent) instead.
 struct ButtonCall {
     ObjectRef target;
     std::string method;
@@ -30,6 +31,8 @@ struct ButtonCall {
 // A pressable widget: a click runs the authored bindings, then the listeners added in code.
 class Button : public Component {
   public:
+    static constexpr const char* kSetActive = "SetActive";
+
     bool interactable = true;
     std::vector<ButtonCall> onClick;
 

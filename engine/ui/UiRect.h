@@ -23,6 +23,20 @@ class UiRect : public Component {
     // The parent's rectangle size (the canvas size at the top).
     glm::vec2 parentSize() const;
 
+    // Where the rectangle lies on the screen, in pixels from the bottom-left corner.
+    struct ScreenRect {
+        glm::vec2 min{0.0f};
+        glm::vec2 max{0.0f};
+        glm::vec2 center() const { return (min + max) * 0.5f; }
+        bool contains(glm::vec2 p) const {
+            return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+        }
+    };
+    ScreenRect screenRect() const;
+    // The screen rectangle of an object inside a canvas: its own UiRect's, or, for an object
+    // without one, its nearest ancestor's (the whole screen at the top).
+    static ScreenRect screenRectOf(const SceneObject& object);
+
     static void fields(FieldTable<UiRect>& t);
 };
 

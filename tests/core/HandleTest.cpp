@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/LiveInstance.h"
 #include "tests/core/Recorder.h"
 
 namespace pw::test {
@@ -40,6 +41,23 @@ TEST(Handles, AbsentOnceTheRuntimeIsGone) {
         EXPECT_TRUE(ref);
     }
     EXPECT_FALSE(ref);
+}
+
+TEST(Handles, LiveInstanceBelongsToTheRuntimeItWasSetIn) {
+    LiveInstance<Recorder> instance;
+    {
+        Runtime rt;
+        auto& r = rt.createObject("o").addComponent<Recorder>("A");
+        instance.set(&r);
+        EXPECT_EQ(instance.get(), &r);
+    }
+    Runtime next;  // likely at the same address, with the same slot numbers
+    auto& r = next.createObject("o").addComponent<Recorder>("A");
+    EXPECT_EQ(instance.get(), nullptr) << "a registration of an earlier runtime reads as absent";
+    instance.set(&r);
+    next.destroy(&r.object());
+    next.runFrame(0.01);
+    EXPECT_FALSE(instance);
 }
 
 }  // namespace

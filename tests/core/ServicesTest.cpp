@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiRect.h"
@@ -69,6 +70,47 @@ TEST(Widgets, CanvasScalerBlendsWidthAndHeightInLogSpace) {
     EXPECT_EQ(rect.rectSize(), glm::vec2(980, 500)) << "canvas 1080 x 960, stretched anchors";
     rect.setRectSize({300, 300});
     EXPECT_EQ(rect.rectSize(), glm::vec2(300, 300));
+}
+
+TEST(Widgets, ScreenRectsFollowAnchorsPivotAndCanvasScale) {
+    Runtime rt;
+    rt.platform().screenWidth = 2160;
+    rt.platform().screenHeight = 3840;
+    SceneObject& canvas = rt.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    canvas.addComponent<CanvasScaler>().referenceResolution = {1080, 1920};  // factor 2
+    auto& corner = rt.createObject("Corner", &canvas).addComponent<UiRect>();
+    corner.anchorMin = corner.anchorMax = corner.pivot = {1, 1};
+    corner.offset = {-30, -30};
+    corner.size = {200, 100};
+    auto r = corner.screenRect();
+    EXPECT_EQ(r.min, glm::vec2(2160 - 60 - 400, 3840 - 60 - 200));
+    EXPECT_EQ(r.max, glm::vec2(2160 - 60, 3840 - 60));
+    SceneObject& plain = rt.createObject("Plain", &corner.object());
+    auto& inner = rt.createObject("Inner", &plain).addComponent<UiRect>();
+    inner.anchorMin = {0, 0};
+    inner.anchorMax = {1, 1};
+    inner.size = {-20, -20};
+    auto in = inner.screenRect();
+    EXPECT_EQ(in.min, r.min + glm::vec2(20, 20))
+        << "an object without a rect passes its parent's on";
+    EXPECT_EQ(in.max, r.max - glm::vec2(20, 20));
+    EXPECT_EQ(in.center(), r.center());
+    EXPECT_TRUE(in.contains(in.center()));
+    EXPECT_FALSE(in.contains(r.min));
+}
+
+TEST(Widgets, ButtonSetActiveBindingShowsAndHidesItsTarget) {
+    Runtime rt;
+    SceneObject& panel = rt.createObject("Panel");
+    auto& open = rt.createObject("Open").addComponent<Button>();
+    open.onClick.push_back({ObjectRef(panel), Button::kSetActive, std::nullopt, 1});
+    auto& close = rt.createObject("Close").addComponent<Button>();
+    close.onClick.push_back({ObjectRef(panel), Button::kSetActive, std::nullopt, 0});
+    close.click();
+    EXPECT_FALSE(panel.activeSelf());
+    open.click();
+    EXPECT_TRUE(panel.activeSelf());
 }
 
 TEST(Widgets, SliderKeepsItsValueInRange) {
