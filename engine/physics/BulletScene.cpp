@@ -312,10 +312,7 @@ void BulletScene::configureBody(BulletEntry& e, Rigidbody& body) {
         body.velocity_ = glm::vec3(0.0f);
         wake(e);
     } else {
-        if (e.awake) {
-            std::erase(awake_, &e);
-            e.awake = false;
-        }
+        forget(e);
         rigid.forceActivationState(DISABLE_DEACTIVATION);
         float mass = std::max(body.mass, kMinMass);
         if (!e.parts.empty()) rigid.getCollisionShape()->calculateLocalInertia(mass, inertia);
@@ -348,6 +345,10 @@ void BulletScene::erase(BulletEntry& e) {
 
 void BulletScene::discard(BulletEntry& e) {
     erase(e);
+    forget(e);
+}
+
+void BulletScene::forget(BulletEntry& e) {
     if (e.awake) std::erase(awake_, &e);
     e.awake = false;
 }

@@ -116,6 +116,8 @@ class BulletScene {
     void followBody(BulletEntry& entry);
     // Keeps a kinematic body or single collider simulated until a step passes without a move.
     void wake(BulletEntry& entry);
+    // Takes the entry off the list of awake entries that may go to sleep.
+    void forget(BulletEntry& entry);
     void sleepUnstirred();
 
     std::vector<ColliderRecord> colliders_;
