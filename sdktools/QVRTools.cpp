@@ -67,7 +67,7 @@ Task QVRTools::AddEvent(std::function<void()> action, float intervalTime, std::s
 void QVRTools::RemoveKey(const std::string& key) {
     auto it = eventPool.find(key);
     if (it == eventPool.end()) return;
-    if (walk_.active && !walk_.atRemoved) {
+    if (walk_.calling && !walk_.atRemoved) {
         if (it == walk_.at) {
             walk_.atRemoved = true;
         } else if (key > walk_.at->first && (!walk_.end || key < *walk_.end)) {
@@ -83,12 +83,10 @@ void QVRTools::RemoveKey(const std::string& key) {
 void QVRTools::onFrame() {
     const float delta = static_cast<float>(runtime().time().realDeltaTime());
     walk_ = Walk{};
-    walk_.active = true;
     for (auto it = eventPool.begin(); it != eventPool.end();) {
         if (walk_.end && it->first >= *walk_.end) break;
         if (!advance(it, delta)) break;
     }
-    walk_.active = false;
 }
 
 // A failing or missing callback ends the frame's walk without a word; the entry keeps its
@@ -105,11 +103,14 @@ bool QVRTools::advance(Pool::iterator& it, float delta) {
     if (!action) return false;
     walk_.at = it;
     walk_.atRemoved = false;
+    walk_.calling = true;
     try {
         action();
     } catch (...) {
+        walk_.calling = false;
         return false;
     }
+    walk_.calling = false;
     if (walk_.atRemoved) return false;
     it->second.time = 0.0f;
     if (it->second.isOnce) {

@@ -56,7 +56,7 @@ class QVRTools : public Component {
 
     // Where the frame's walk stands, for removals made by the callbacks it runs.
     struct Walk {
-        bool active = false;
+        bool calling = false;            // a callback of the walk runs
         Pool::iterator at;               // the entry whose callback runs
         bool atRemoved = false;          // that entry was removed by the callback
         std::optional<std::string> end;  // the first key removed ahead of the walk
