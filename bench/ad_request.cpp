@@ -30,9 +30,8 @@ void BM_AdRequestAgainstIdleFrame(benchmark::State& state) {
     pw::bench::startSdk(rt, folder);
     rt.runFrame(1.0 / 60.0);
     const long before = calls;
-    constexpr int kBatch = 16;
     pw::bench::alternate(
-        state, {"request", "idle"}, kBatch,
+        state, {"request", "idle"},
         [&rt] {
             pw::QVRGlobal::StartAds().CallAds("b");
             rt.runFrame(1.0 / 60.0);
@@ -40,7 +39,7 @@ void BM_AdRequestAgainstIdleFrame(benchmark::State& state) {
         [&rt] { rt.runFrame(1.0 / 60.0); });
     state.counters["own_us"] = state.counters["request_us"] - state.counters["idle_us"];
     state.counters["host calls/request"] =
-        static_cast<double>(calls - before) / static_cast<double>(state.iterations() * kBatch);
+        static_cast<double>(calls - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_AdRequestAgainstIdleFrame)->Unit(benchmark::kMicrosecond);
 

@@ -29,7 +29,7 @@ void BM_HostMessageAgainstParse(benchmark::State& state) {
 
     std::size_t members = 0;
     pw::bench::alternate(
-        state, {"message", "parse"}, 16,
+        state, {"message", "parse"},
         [&] {
             rt.host().postMessage({"SDKManager", "onAdClose", kText});
             rt.runFrame(1.0 / 60.0);
@@ -40,7 +40,7 @@ void BM_HostMessageAgainstParse(benchmark::State& state) {
             benchmark::DoNotOptimize(j);
         });
     state.counters["callbacks/message"] =
-        static_cast<double>(closed) / static_cast<double>(state.iterations() * 16);
+        static_cast<double>(closed) / static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(members);
 }
 BENCHMARK(BM_HostMessageAgainstParse)->Unit(benchmark::kMicrosecond);

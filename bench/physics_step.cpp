@@ -237,7 +237,7 @@ void BM_EngineFrameAgainstBulletFloor(benchmark::State& state) {
     }
     if (!sameWorlds(engine, floor, state)) return;
     pw::bench::alternate(
-        state, {"engine", "floor"}, 1, [&] { engine.frame(); }, [&] { floor.step(); });
+        state, {"engine", "floor"}, [&] { engine.frame(); }, [&] { floor.step(); });
     sameWorlds(engine, floor, state);
 }
 BENCHMARK(BM_EngineFrameAgainstBulletFloor)->Unit(benchmark::kMicrosecond);

@@ -32,7 +32,7 @@ void BM_SchedulerLongKeysAgainstShort(benchmark::State& state) {
     Schedule longKeys(keys, true);
     Schedule shortKeys(keys, false);
     pw::bench::alternate(
-        state, {"long", "short"}, 1, [&] { longKeys.rt.runFrame(1.0 / 60.0); },
+        state, {"long", "short"}, [&] { longKeys.rt.runFrame(1.0 / 60.0); },
         [&] { shortKeys.rt.runFrame(1.0 / 60.0); });
     state.counters["fired/frame"] =
         static_cast<double>(longKeys.fired) / static_cast<double>(state.iterations());
