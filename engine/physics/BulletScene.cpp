@@ -154,7 +154,7 @@ void BulletScene::prepareFollow(std::uint64_t hierarchy) {
 
 void BulletScene::index() {
     std::fill(firstOn_.begin(), firstOn_.end(), nullptr);
-    std::fill(carriers_.begin(), carriers_.end(), SlotId{});
+    std::fill(carriers_.begin(), carriers_.end(), Carrier{});
     auto chain = [this](BulletEntry& e) {
         e.nextOnObject = nullptr;
         const SceneObject* object = e.object.get();
@@ -166,17 +166,18 @@ void BulletScene::index() {
         for (const SceneObject* o = object; o; o = o->parent()) {
             const SlotId at = slotOf(*o);
             if (at.index >= carriers_.size()) carriers_.resize(at.index + 1);
-            if (carriers_[at.index] == at) break;  // and so are the ones above it
-            carriers_[at.index] = at;
+            if (carriers_[at.index].object == at) break;  // and so are the ones above it
+            carriers_[at.index].object = at;
         }
     };
     for (auto& e : bodyEntries_) chain(*e);
     for (auto& e : singleEntries_) chain(*e);
 }
 
-bool BulletScene::carries(const SceneObject& object) const {
+BulletScene::Carrier* BulletScene::carrier(const SceneObject& object) {
     const SlotId id = slotOf(object);
-    return id.index < carriers_.size() && carriers_[id.index] == id;
+    if (id.index >= carriers_.size() || carriers_[id.index].object != id) return nullptr;
+    return &carriers_[id.index];
 }
 
 // Keeps the entries whose parts are unchanged and rebuilds the others, so that a body keeps

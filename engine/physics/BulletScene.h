@@ -108,9 +108,15 @@ class BulletScene {
     // Takes the entry out of the Bullet world; discard() also forgets it for good.
     void erase(BulletEntry& entry);
     void discard(BulletEntry& entry);
+    // An object that carries entries: the placement it had when they were last put in step
+    // with it (none yet after the index was made).
+    struct Carrier {
+        SlotId object;
+        std::optional<WorldPose> placed;
+    };
     void index();
-    bool carries(const SceneObject& object) const;
-    void followTree(const SceneObject& object, const WorldPose& pose);
+    Carrier* carrier(const SceneObject& object);
+    void followTree(const SceneObject& object, Carrier& carrier, const WorldPose& pose);
     void place(BulletEntry& entry, const WorldPose& pose);
     void applyBody(BulletEntry& entry, Rigidbody& body, const glm::vec3& gravity);
     void followBody(BulletEntry& entry);
@@ -133,7 +139,7 @@ class BulletScene {
     std::vector<std::unique_ptr<BulletEntry>> bodyEntries_;
     std::vector<std::unique_ptr<BulletEntry>> singleEntries_;
     std::vector<BulletEntry*> firstOn_;  // by the index of the followed object's slot
-    std::vector<SlotId> carriers_;       // by slot index: the object there carries entries
+    std::vector<Carrier> carriers_;      // by the index of the carrying object's slot
     bool indexStale_ = true;
     std::uint64_t indexedHierarchy_ = 0;
     std::vector<BulletEntry*> awake_;      // the awake entries that may go to sleep

@@ -11,11 +11,18 @@ constexpr glm::vec3 kZero{0.0f};
 
 }  // namespace
 
+// An object whose placement is as it was when its entries were last put in step with it has
+// nothing below it to move: what moved below it was marked, and is followed, on its own.
 void BulletScene::follow(const SceneObject& moved) {
-    if (carries(moved)) followTree(moved, worldPoseOf(moved));
+    Carrier* c = carrier(moved);
+    if (!c) return;
+    WorldPose pose = worldPoseOf(moved);
+    if (c->placed && c->placed->samePose(pose)) return;
+    followTree(moved, *c, pose);
 }
 
-void BulletScene::followTree(const SceneObject& object, const WorldPose& pose) {
+void BulletScene::followTree(const SceneObject& object, Carrier& c, const WorldPose& pose) {
+    c.placed = pose;
     const SlotId id = slotOf(object);
     if (id.index < firstOn_.size()) {
         for (BulletEntry* e = firstOn_[id.index]; e; e = e->nextOnObject) {
@@ -24,7 +31,9 @@ void BulletScene::followTree(const SceneObject& object, const WorldPose& pose) {
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         const SceneObject& child = *object.child(i);
-        if (carries(child)) followTree(child, composedPose(pose, child.transform()));
+        if (Carrier* below = carrier(child)) {
+            followTree(child, *below, composedPose(pose, child.transform()));
+        }
     }
 }
 

@@ -17,6 +17,10 @@ struct WorldPose {
     bool samePlacement(const WorldPose& other) const {
         return position == other.position && rotation == other.rotation;
     }
+    // Same placement and scale: what is placed below it is placed as before.
+    bool samePose(const WorldPose& other) const {
+        return samePlacement(other) && scale == other.scale;
+    }
 };
 
 WorldPose worldPoseOf(const SceneObject& object);

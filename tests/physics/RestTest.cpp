@@ -76,6 +76,26 @@ TEST_F(AtRest, ABrickPickedUpAfterRestingGoesWithItsNewParent) {
     EXPECT_EQ(nameOf(rayDown({0, 10, 0})), "");
 }
 
+TEST_F(AtRest, ACollidersPlaceFollowsItsParentsScale) {
+    SceneObject& holder = object("Holder", {0, 0, 0});
+    box(object("Plank", {1, 0, 0}, &holder), {0.5f, 0.2f, 0.5f});
+    steps(kRest);
+    holder.transform().localScale = {3, 1, 1};
+    steps(1);
+    EXPECT_EQ(nameOf(rayDown({3, 10, 0})), "Plank");
+    EXPECT_EQ(nameOf(rayDown({1, 10, 0})), "");
+}
+
+TEST_F(AtRest, AColliderFoundByARayBeforeItsFirstStepFollowsItsParent) {
+    SceneObject& holder = object("Holder", {0, 0, 0});
+    steps(kRest);
+    box(object("Plank", {0, 1, 0}, &holder), {1, 0.2f, 1});
+    EXPECT_EQ(nameOf(rayDown({0, 10, 0})), "Plank");
+    holder.transform().localPosition.x = 5.0f;
+    steps(1);
+    EXPECT_EQ(nameOf(rayDown({5, 10, 0})), "Plank");
+}
+
 TEST_F(AtRest, ASleepingKinematicPlankStillCarriesAFallingBall) {
     SceneObject& plank = object("Plank", {0, 0, 0});
     box(plank, {4, 0.2f, 4});
