@@ -1,14 +1,14 @@
-// The physics step of a generated level, through the engine and through Bullet alone on the
+// The physics step of generated level 1, through the engine and through Bullet alone on the
 // same colliders and bodies, stepped alternately in one loop: the four racers run forward (a
 // move to a position each step), the world steps, and each racer casts its 1-unit ground
-// probe. The counter "x_bullet" is the engine's time over Bullet's.
-#include <benchmark/benchmark.h>
+// probe. Bullet is set up at its floor: fixed objects asleep, forced bound updates off, only
+// the moved racers kept awake. The counter "engine/bullet" is the ratio of the two.
 #include <btBulletDynamicsCommon.h>
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
+#include "bench/Alternate.h"
 #include "bench/RaceLevel.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -64,6 +64,7 @@ class BulletTwin {
     BulletTwin(pw::Runtime& rt, std::vector<Racer>& racers)
         : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &solver_, &config_) {
         world_.setGravity({0.0f, -9.81f, 0.0f});
+        world_.setForceUpdateAllAabbs(false);
         rt.findFirst([&](pw::SceneObject& o) {
             for (pw::Collider* c : o.getComponents<pw::Collider>()) {
                 if (c->isActiveAndEnabled()) add(*c, racers);
@@ -112,6 +113,7 @@ class BulletTwin {
             o->setCollisionShape(shape);
             o->setWorldTransform(t);
             if (c.isTrigger) o->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            o->setActivationState(ISLAND_SLEEPING);
             world_.addCollisionObject(o.get());
             objects_.push_back(std::move(o));
             return;
@@ -178,23 +180,11 @@ void BM_LevelPhysicsStepEngineOverBullet(benchmark::State& state) {
     std::vector<Racer> racers = racersOf(level.rt);
     BulletTwin twin(level.rt, racers);
     std::erase_if(racers, [](const Racer& r) { return r.twin == nullptr; });
-    using Clock = std::chrono::steady_clock;
-    Clock::duration engine{}, bullet{};
     int hits = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        hits += engineStep(level.rt, racers);
-        auto t1 = Clock::now();
-        hits += twin.step(racers);
-        bullet += Clock::now() - t1;
-        engine += t1 - t0;
-    }
+    pw::bench::alternate(
+        state, {"engine", "bullet"}, [&] { hits += engineStep(level.rt, racers); },
+        [&] { hits += twin.step(racers); });
     benchmark::DoNotOptimize(hits);
-    double n = static_cast<double>(state.iterations());
-    state.counters["engine_us"] = std::chrono::duration<double, std::micro>(engine).count() / n;
-    state.counters["bullet_us"] = std::chrono::duration<double, std::micro>(bullet).count() / n;
-    state.counters["x_bullet"] = std::chrono::duration<double>(engine).count() /
-                                 std::chrono::duration<double>(bullet).count();
     state.counters["colliders"] = static_cast<double>(twin.size());
 }
 BENCHMARK(BM_LevelPhysicsStepEngineOverBullet)->Unit(benchmark::kMicrosecond);
