@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <stdexcept>
+#include <tuple>
 
 namespace pw {
 namespace {
@@ -56,6 +57,8 @@ void parsePlay(ArgReader& r, PlayOptions& p) {
             p.trace = r.value(flag);
         } else if (flag == "--realtime") {
             p.realtime = true;
+        } else if (flag == "--size") {
+            std::tie(p.width, p.height) = parseWindowSize(r.value(flag));
         } else {
             throw std::invalid_argument("play: unknown option " + flag);
         }
@@ -81,6 +84,25 @@ void parseRun(ArgReader& r, RunOptions& o) {
 }
 
 }  // namespace
+
+std::pair<int, int> parseWindowSize(const std::string& text) {
+    constexpr int kMin = 64, kMax = 8192;
+    std::size_t x = text.find('x');
+    auto side = [&](std::size_t from, std::size_t count) {
+        std::string part = text.substr(from, count);
+        if (part.empty() || part.size() > 5 ||
+            part.find_first_not_of("0123456789") != std::string::npos)
+            return -1;
+        return std::stoi(part);
+    };
+    int w = x == std::string::npos ? -1 : side(0, x);
+    int h = x == std::string::npos ? -1 : side(x + 1, std::string::npos);
+    if (w < kMin || h < kMin || w > kMax || h > kMax) {
+        throw std::invalid_argument("--size takes WxH, each side " + std::to_string(kMin) + " to " +
+                                    std::to_string(kMax) + " pixels (e.g. 540x960)");
+    }
+    return {w, h};
+}
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine cl;
@@ -109,6 +131,7 @@ std::string usage(const std::string& topic) {
     const std::string play =
         "plankway play [--level N] [--levels K] [--autopilot] [--headless] [--channel NAME]\n"
         "              [--host sim|none] [--data DIR] [--seed S] [--trace FILE] [--realtime]\n"
+        "              [--size WxH]\n"
         "  Plays the game. --level starts at build index N, --levels stops after K levels,\n"
         "  --headless runs without a window, --trace writes the event trace to FILE.\n";
     const std::string run =

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pw {
@@ -17,7 +18,13 @@ struct PlayOptions {
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> trace;
     bool realtime = false;
+    // The window's size in pixels (--size WxH).
+    int width = 540;
+    int height = 960;
 };
+
+// "WxH" as a window size, each side 64 to 8192 pixels; throws std::invalid_argument otherwise.
+std::pair<int, int> parseWindowSize(const std::string& text);
 
 struct RunOptions {
     std::filesystem::path script;
