@@ -1,8 +1,11 @@
 #include "platform/sdl/SdlAudio.h"
 
+#include "platform/sdl/SystemAllocations.h"
+
 namespace pw {
 
 std::unique_ptr<SdlAudio> SdlAudio::open(AudioPull pull, std::string& error) {
+    SystemAllocations systemState;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no sound (") + SDL_GetError() + ")";
         return nullptr;
@@ -32,6 +35,7 @@ SdlAudio::~SdlAudio() {
     if (device_ == 0) return;
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
 void SdlAudio::callback(void* self, Uint8* stream, int bytes) {

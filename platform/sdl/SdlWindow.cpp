@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/sdl/SystemAllocations.h"
+
 namespace pw {
 namespace {
 
@@ -31,6 +33,7 @@ std::string keyName(SDL_Keycode key) {
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSpec& spec, std::string& error) {
+    SystemAllocations systemState;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -71,6 +74,8 @@ SdlWindow::~SdlWindow() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last one out also ends SDL's own services (its session bus connection).
+    if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
 glm::ivec2 SdlWindow::drawableSize() const {

@@ -10,6 +10,7 @@
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/GlCapture.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SystemAllocations.h"
 #include "tests/desktop/XvfbDisplay.h"
 
 namespace pw::test {
@@ -98,6 +99,8 @@ class RenderTest : public ::testing::Test {
         return Camera::main(rt_)->worldToScreenPoint(rt_.findAny(object)->transform().position());
     }
 
+    // The GL driver allocates as it draws, for the process's life.
+    SystemAllocations driverState_;
     XvfbDisplay xvfb_;
     Runtime rt_;
     std::unique_ptr<SdlWindow> window_;
