@@ -25,7 +25,9 @@ struct SystemAllocations {
         __lsan_enable();
     }
 #else
-    SystemAllocations() = default;
+    // User-provided, so that a guard that does nothing still reads as used.
+    SystemAllocations() {}
+    ~SystemAllocations() {}
 #endif
     SystemAllocations(const SystemAllocations&) = delete;
     SystemAllocations& operator=(const SystemAllocations&) = delete;
