@@ -98,8 +98,8 @@ std::pair<int, int> parseWindowSize(const std::string& text) {
     int w = x == std::string::npos ? -1 : side(0, x);
     int h = x == std::string::npos ? -1 : side(x + 1, std::string::npos);
     if (w < kMin || h < kMin || w > kMax || h > kMax) {
-        throw std::invalid_argument("--size takes WxH, each side " + std::to_string(kMin) + " to " +
-                                    std::to_string(kMax) + " pixels (e.g. 540x960)");
+        throw std::invalid_argument("--size: expected WxH, each side " + std::to_string(kMin) +
+                                    " to " + std::to_string(kMax) + " pixels (e.g. 540x960)");
     }
     return {w, h};
 }

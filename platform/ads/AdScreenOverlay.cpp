@@ -133,8 +133,8 @@ void AdScreenOverlay::drawOne(Painter& p, const Shown& s, glm::vec2 screen,
         case Look::Interstitial:
             p.fill(l.frame, kDim);
             p.fill(l.picture, kStripBack);
-            p.sprite({l.picture.min + glm::vec2(10.0f * u),
-                      l.picture.max - glm::vec2(10.0f * u, 60.0f * u)},
+            p.sprite({l.picture.min + glm::vec2(10.0f * u, 60.0f * u),
+                      l.picture.max - glm::vec2(10.0f * u)},
                      picture, kLabel);
             p.text(box(l.picture.min, {l.picture.max.x - l.picture.min.x, 60.0f * u}), "Advert",
                    26.0f * u, 1.0f, kLabel, rasterScale);
