@@ -12,6 +12,7 @@
 #include "engine/media/Material.h"
 #include "engine/media/Renderer.h"
 #include "platform/render/FrameRenderer.h"
+#include "platform/render/OffscreenTarget.h"
 #include "platform/sdl/SdlWindow.h"
 #include "tests/desktop/XvfbDisplay.h"
 
@@ -25,28 +26,13 @@ struct Target {
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
         if (!std::getenv("DISPLAY")) xvfb = std::make_unique<pw::test::XvfbDisplay>();
         window = pw::SdlWindow::open({"bench", kWidth, kHeight, false}, why);
-        if (!window) return;
-        glGenFramebuffers(1, &fbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glGenRenderbuffers(2, buffers);
-        glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kWidth, kHeight);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                  buffers[0]);
-        glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kWidth, kHeight);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
-    }
-    ~Target() {
-        if (!window) return;
-        glDeleteRenderbuffers(2, buffers);
-        glDeleteFramebuffers(1, &fbo);
+        if (window) target = std::make_unique<pw::OffscreenTarget>(kWidth, kHeight);
     }
 
     std::unique_ptr<pw::test::XvfbDisplay> xvfb;
     std::unique_ptr<pw::SdlWindow> window;
     std::string why;
-    GLuint fbo = 0, buffers[2] = {0, 0};
+    std::unique_ptr<pw::OffscreenTarget> target;
 };
 
 void drawFrames(benchmark::State& state, pw::Runtime& rt, Target& target) {

@@ -6,44 +6,9 @@
 
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/Gl.h"
+#include "platform/render/OffscreenTarget.h"
 
 namespace pw {
-namespace {
-
-// An off-screen colour and depth target, bound while it lives.
-class OffscreenTarget {
-  public:
-    OffscreenTarget(int w, int h) {
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous_);
-        glGenFramebuffers(1, &fbo_);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-        glGenRenderbuffers(2, buffers_);
-        glBindRenderbuffer(GL_RENDERBUFFER, buffers_[0]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                  buffers_[0]);
-        glBindRenderbuffer(GL_RENDERBUFFER, buffers_[1]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                                  buffers_[1]);
-    }
-    ~OffscreenTarget() {
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous_));
-        glDeleteRenderbuffers(2, buffers_);
-        glDeleteFramebuffers(1, &fbo_);
-    }
-    bool complete() const {
-        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    }
-
-  private:
-    GLint previous_ = 0;
-    GLuint fbo_ = 0;
-    GLuint buffers_[2] = {0, 0};
-};
-
-}  // namespace
-
 bool GlCapture::capture(const std::filesystem::path& file, int width, int height, int scale,
                         std::string& error) {
     GLint limit = 0;
