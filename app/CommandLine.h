@@ -1,9 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace pw {
 
@@ -23,8 +24,8 @@ struct PlayOptions {
     int height = 960;
 };
 
-// "WxH" as a window size, each side 64 to 8192 pixels; throws std::invalid_argument otherwise.
-std::pair<int, int> parseWindowSize(const std::string& text);
+// "WxH" as a window size, each side 64 to 8192 pixels; nothing for any other text.
+std::optional<std::pair<int, int>> parseWindowSize(const std::string& text);
 
 struct RunOptions {
     std::filesystem::path script;
@@ -33,14 +34,16 @@ struct RunOptions {
 };
 
 struct CommandLine {
-    enum class Command { Help, Play, Run } command = Command::Help;
-    std::string helpTopic;
+    // Exit: the command line was answered (help or version, status 0) or is bad (status 2).
+    enum class Command { Exit, Play, Run } command = Command::Exit;
+    int exitStatus = 0;
     PlayOptions play;
     RunOptions run;
 };
 
-// Parses the arguments after the program name; throws std::invalid_argument naming the problem.
-CommandLine parseCommandLine(const std::vector<std::string>& args);
-std::string usage(const std::string& topic);
+// Parses the program's arguments. Help and version go to out; a bad command line is one line on
+// err.
+CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                             std::ostream& err);
 
 }  // namespace pw

@@ -6,9 +6,12 @@
 #include "ads/manager/RegisterAdManager.h"
 #include "bridge/RegisterBridge.h"
 #include "engine/assets/AssetError.h"
+#include "engine/assets/JsonInput.h"
 #include "engine/core/Runtime.h"
 #include "host/SimHost.h"
+#include "race/RegisterRace.h"
 #include "sdktools/RegisterSdkTools.h"
+#include "shell/RegisterShell.h"
 
 namespace pw {
 namespace {
@@ -42,7 +45,7 @@ void attachHost(Runtime& rt, const HostOptions& host) {
     } else if (host.kind == "none") {
         rt.platform().android = false;
     } else {
-        throw std::invalid_argument("host '" + host.kind + "' is not available in this build");
+        throw std::invalid_argument("host " + quote(host.kind) + " is not available in this build");
     }
 }
 
@@ -52,9 +55,23 @@ void configureGame(Runtime& runtime, const HostOptions& host) {
     registerBridge(runtime.registry());
     registerSdkTools(runtime.registry());
     registerAdManager(runtime.registry());
+    registerRace(runtime.registry());
+    registerShell(runtime.registry());
     runtime.setBuildList(readBuildList(runtime.resources()));
     attachHost(runtime, host);
     QVRInit::install(runtime);
+}
+
+std::optional<std::string> firstSceneProblem(const Runtime& runtime, int buildIndex) {
+    const auto& list = runtime.buildList();
+    if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= list.size()) {
+        return "no build index " + std::to_string(buildIndex) + " (the build list holds 0 to " +
+               std::to_string(static_cast<long>(list.size()) - 1) + ")";
+    }
+    if (list[static_cast<std::size_t>(buildIndex)].empty()) {
+        return "build index " + std::to_string(buildIndex) + " holds no scene yet";
+    }
+    return std::nullopt;
 }
 
 }  // namespace pw
