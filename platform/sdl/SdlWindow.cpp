@@ -22,6 +22,16 @@ bool contextIsNewEnough(bool gles) {
                 : epoxy_is_desktop_gl() != 0 && version >= 33;
 }
 
+bool nonEmpty(const char* text) {
+    return text && *text;
+}
+
+// Ends the video subsystem; the last one out also ends SDL's own services (its session bus).
+void quitVideo() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(0) == 0) SDL_Quit();
+}
+
 std::string keyName(SDL_Keycode key) {
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) return "Escape";
     if (key == SDLK_BACKSPACE) return "Backspace";
@@ -36,8 +46,24 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSpec& spec, std::string& 
     SystemAllocations systemState;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const char* kNoDisplay = "no display (neither DISPLAY nor WAYLAND_DISPLAY names one)";
+    bool chosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!chosen && !nonEmpty(SDL_getenv("DISPLAY")) && !nonEmpty(SDL_getenv("WAYLAND_DISPLAY"))) {
+        error = kNoDisplay;
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display (") + SDL_GetError() + ")";
+        quitVideo();
+        return nullptr;
+    }
+    // Without a display SDL falls back to drawing nowhere; that is no window for a person.
+    std::string driver = SDL_GetCurrentVideoDriver();
+    if (!chosen && (driver == "offscreen" || driver == "dummy")) {
+        quitVideo();
+        const char* x11 = SDL_getenv("DISPLAY");
+        error = std::string("no display (") +
+                (nonEmpty(x11) ? x11 : SDL_getenv("WAYLAND_DISPLAY")) + " cannot be reached)";
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
@@ -65,7 +91,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSpec& spec, std::string& 
         if (context) SDL_GL_DeleteContext(context);
         SDL_DestroyWindow(window);
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    quitVideo();
     error = why;
     return nullptr;
 }
@@ -73,9 +99,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSpec& spec, std::string& 
 SdlWindow::~SdlWindow() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    // The last one out also ends SDL's own services (its session bus connection).
-    if (SDL_WasInit(0) == 0) SDL_Quit();
+    quitVideo();
 }
 
 glm::ivec2 SdlWindow::drawableSize() const {
