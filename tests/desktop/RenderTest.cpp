@@ -7,6 +7,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/media/Camera.h"
 #include "engine/ui/UiRect.h"
+#include "host/SimHost.h"
+#include "platform/ads/AdScreenOverlay.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/GlCapture.h"
 #include "platform/sdl/SdlWindow.h"
@@ -143,6 +145,24 @@ TEST_F(RenderTest, CapturesAtFiveTimesTheSizeDrawTheSameFrameFiner) {
     EXPECT_LT(large, small * 40);
     glm::vec3 platform = screenOf("Platform");
     EXPECT_TRUE(reddish(five.at(glm::vec2(platform) + glm::vec2(60, 0), 5)));
+}
+
+TEST_F(RenderTest, AdvertsOnScreenCoverTheGameWithTheirPictureAndControls) {
+    SimHost network(rt_.random(), rt_.log());
+    AdScreenOverlay adverts(network);
+    renderer_->addOverlay(&adverts);
+    adverts.present({SimUnit::RewardVideo, 2, SimShape::Rewards});
+    adverts.advance(AdScreenOverlay::kSkipAfter + 1.0);
+    Picture p = capture(1);
+    AdScreenOverlay::Layout video = adverts.layout(adverts.shown()[0], {540, 960});
+    EXPECT_TRUE(whitish(p.at(video.control.min + glm::vec2(4, 4)))) << "the skip button";
+    glm::ivec3 corner = p.at({4, 4});
+    EXPECT_LT(corner.r + corner.g + corner.b, 60) << "the video's dark backdrop, not the sea";
+    auto bright = [](glm::ivec3 c) { return c.r + c.g + c.b > 300; };
+    glm::vec2 size = video.picture.max - video.picture.min;
+    EXPECT_GT(p.count(video.picture, bright), static_cast<int>(size.x * size.y) / 2)
+        << "the advert's picture";
+    EXPECT_EQ(p.count({{0, 0}, {540, 960}}, bluish), 0) << "the game shows through the video";
 }
 
 TEST_F(RenderTest, CapturesBeyondTheCardsLimitFailWithTheReason) {
