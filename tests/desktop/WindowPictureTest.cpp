@@ -95,7 +95,7 @@ TEST(WindowPicture, ACaptureThroughTheGKeyIsARealFrameOfTheLevel) {
     ASSERT_TRUE(titled) << "no window titled after the level:\n" << log();
     std::this_thread::sleep_for(std::chrono::seconds(3));  // a few seconds of play
     ASSERT_TRUE(game.running()) << log();
-    ASSERT_TRUE(shell("xdotool search --name '^Plankway' windowfocus --sync key G"));
+    ASSERT_TRUE(shell("timeout 10 xdotool search --name '^Plankway' windowfocus --sync key G"));
     fs::path file = waitForCapture(data.root(), 20.0);
     ASSERT_FALSE(file.empty()) << "no capture written:\n" << log();
     game.stop();
