@@ -119,7 +119,7 @@ void WorldPass::queueRunner(const Renderer& renderer, const glm::mat4& world,
 }
 
 void WorldPass::queue(const Renderer& renderer, const glm::mat4& world, Painter& painter,
-                      const glm::vec3& eye, double seconds) {
+                      const glm::vec3& eye, double seconds, Log& log) {
     const Material* material = renderer.sharedMaterial.get();
     glm::vec4 color = material ? material->color : kDefaultColor;
     GLuint texture = painter.textures().white();
@@ -137,7 +137,12 @@ void WorldPass::queue(const Renderer& renderer, const glm::mat4& world, Painter&
         return;
     }
     const GpuMesh* mesh = meshes_.get(renderer.mesh.name);
-    if (!mesh) return;
+    if (!mesh) {
+        if (!renderer.mesh.empty() && unknownMeshes_.insert(renderer.mesh.name).second) {
+            log.write("mesh " + renderer.mesh.name + " is no built-in mesh; it is not drawn");
+        }
+        return;
+    }
     bool tiled = renderer.mesh.name == "Cube" || renderer.mesh.name == "Plane";
     float depth = glm::length(glm::vec3(world[3]) - eye);
     (color.a < kBlendedBelow ? blended_ : opaque_)
@@ -207,7 +212,7 @@ void WorldPass::draw(Runtime& runtime, const SceneGather& scene, Painter& painte
     opaque_.clear();
     blended_.clear();
     for (const auto& [renderer, world] : scene.renderers)
-        queue(*renderer, world, painter, eye, seconds);
+        queue(*renderer, world, painter, eye, seconds, runtime.log());
     std::sort(blended_.begin(), blended_.end(),
               [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
 

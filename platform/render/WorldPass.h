@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/mat4x4.hpp>
 #include <memory>
+#include <set>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -12,6 +14,7 @@
 namespace pw {
 
 class Camera;
+class Log;
 class Material;
 class Runtime;
 
@@ -37,7 +40,7 @@ class WorldPass {
     };
 
     void queue(const Renderer& renderer, const glm::mat4& world, Painter& painter,
-               const glm::vec3& eye, double seconds);
+               const glm::vec3& eye, double seconds, Log& log);
     void queueRunner(const Renderer& renderer, const glm::mat4& world, const glm::vec4& color,
                      GLuint texture, const glm::vec3& eye, double seconds);
     void drawMeshes(const std::vector<Draw>& draws);
@@ -56,6 +59,7 @@ class WorldPass {
     };
     std::unordered_map<std::uint64_t, Gait> gaits_;
     double lastSweep_ = 0.0;
+    std::set<std::string, std::less<>> unknownMeshes_;
 };
 
 }  // namespace pw

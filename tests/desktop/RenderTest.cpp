@@ -68,6 +68,7 @@ class RenderTest : public ::testing::Test {
         std::string why;
         window_ = SdlWindow::open({"render test", 540, 960, false}, why);
         ASSERT_TRUE(window_) << why;
+        rt_.log().setSink([this](const std::string& line) { logs_.push_back(line); });
         rt_.platform().screenWidth = 540;
         rt_.platform().screenHeight = 960;
         rt_.resources().addOverlay(std::filesystem::path(PW_TEST_DATA).parent_path() /
@@ -107,6 +108,7 @@ class RenderTest : public ::testing::Test {
     Runtime rt_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<FrameRenderer> renderer_;
+    std::vector<std::string> logs_;
 };
 
 TEST_F(RenderTest, TheSceneIsDrawnFromItsCameraWithItsMaterialsFiguresLabelsAndHud) {
@@ -136,6 +138,10 @@ TEST_F(RenderTest, TheSceneIsDrawnFromItsCameraWithItsMaterialsFiguresLabelsAndH
 TEST_F(RenderTest, CapturesAtFiveTimesTheSizeDrawTheSameFrameFiner) {
     Picture one = capture(1);
     Picture five = capture(5);
+    // A mesh that is no built-in one is named once, however often it is not drawn.
+    EXPECT_EQ(
+        std::count(logs_.begin(), logs_.end(), "mesh Teapot is no built-in mesh; it is not drawn"),
+        1);
     ASSERT_EQ(five.width, 2700);
     ASSERT_EQ(five.height, 4800);
     UiRect::ScreenRect coins = UiRect::screenRectOf(*rt_.findAny("CoinText"));
