@@ -1,6 +1,7 @@
 #include "platform/GameWindow.h"
 
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/Runtime.h"
 #include "engine/media/HeadlessAudio.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kLastLevel = 51;
 constexpr double kLongestFrame = 0.25;
+constexpr std::chrono::duration<double> kShortestFrame(1.0 / 60.0);
 
 std::string titleFor(Runtime& runtime, const Scene& scene) {
     std::string level = scene.buildIndex >= 1 && scene.buildIndex <= kLastLevel
@@ -111,6 +113,10 @@ double GameWindow::frameSeconds() {
 void GameWindow::present() {
     renderer_->draw(window_->drawableSize(), 1.0f);
     window_->present();
+    auto now = std::chrono::steady_clock::now();
+    if (now < nextFrame_) std::this_thread::sleep_until(nextFrame_);
+    nextFrame_ = std::max(now, nextFrame_) +
+                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(kShortestFrame);
 }
 
 }  // namespace pw

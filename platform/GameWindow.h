@@ -34,7 +34,8 @@ class GameWindow {
 
     // Takes the window's events into the runtime; false once the window was closed.
     bool pump();
-    // Draws the frame and shows it at the display's next refresh.
+    // Draws the frame and shows it at the display's next refresh; where the display does not
+    // wait for its refresh, frames are held to 60 a second.
     void present();
     // The real time since the previous frame was shown.
     double frameSeconds();
@@ -56,6 +57,7 @@ class GameWindow {
     Signal<const Scene&>::Token titleToken_ = 0;
     std::vector<WindowEvent> events_;
     std::chrono::steady_clock::time_point lastFrame_;
+    std::chrono::steady_clock::time_point nextFrame_;
 };
 
 }  // namespace pw
