@@ -11,6 +11,7 @@
 
 #include "app/GameSetup.h"
 #include "engine/core/Runtime.h"
+#include "engine/store/SqliteStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "tests/core/TempAssets.h"
@@ -99,6 +100,9 @@ TEST(WindowPicture, ACaptureThroughTheGKeyIsARealFrameOfTheLevel) {
     fs::path file = waitForCapture(data.root(), 20.0);
     ASSERT_FALSE(file.empty()) << "no capture written:\n" << log();
     game.stop();
+    // The store outlives the window: the capture counter was written.
+    auto store = SqliteStore::open(data.root() / "settings.db", [](const std::string&) {});
+    EXPECT_EQ(store->getInt("number", 0), 1);
 
     int w = 0, h = 0, channels = 0;
     unsigned char* pixels = stbi_load(file.string().c_str(), &w, &h, &channels, 3);
