@@ -13,6 +13,9 @@ struct WindowSpec {
     int width = 540;
     int height = 960;
     bool visible = true;
+    // Only an OpenGL ES 3.0 context, the one a browser build has (otherwise desktop OpenGL 3.3
+    // core first).
+    bool esOnly = false;
 };
 
 // A window whose OpenGL ES 3.0 (or desktop 3.3 core) context is current on the thread that made

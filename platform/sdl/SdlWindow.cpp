@@ -70,6 +70,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSpec& spec, std::string& 
                    (spec.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
     std::string why = "no OpenGL 3.3 or OpenGL ES 3.0 context";
     for (const ContextKind& kind : kContexts) {
+        if (spec.esOnly && !kind.gles) continue;
         SDL_GL_ResetAttributes();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kind.profile);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kind.major);

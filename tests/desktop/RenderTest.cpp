@@ -60,14 +60,16 @@ UiRect::ScreenRect around(glm::vec3 p, float half) {
     return {glm::vec2(p) - half, glm::vec2(p) + half};
 }
 
-// The small scene of this folder drawn at 540 x 960, in a hidden window on a virtual display.
-class RenderTest : public ::testing::Test {
+// The small scene of this folder drawn at 540 x 960, in a hidden window on a virtual display,
+// with desktop OpenGL and with OpenGL ES 3.0 alone.
+class RenderTest : public ::testing::TestWithParam<bool> {
   protected:
     void SetUp() override {
         if (!xvfb_.ok()) GTEST_SKIP() << "no display server: Xvfb did not start";
         std::string why;
-        window_ = SdlWindow::open({"render test", 540, 960, false}, why);
+        window_ = SdlWindow::open({"render test", 540, 960, false, GetParam()}, why);
         ASSERT_TRUE(window_) << why;
+        ASSERT_EQ(window_->gles(), GetParam());
         rt_.log().setSink([this](const std::string& line) { logs_.push_back(line); });
         rt_.platform().screenWidth = 540;
         rt_.platform().screenHeight = 960;
@@ -111,7 +113,7 @@ class RenderTest : public ::testing::Test {
     std::vector<std::string> logs_;
 };
 
-TEST_F(RenderTest, TheSceneIsDrawnFromItsCameraWithItsMaterialsFiguresLabelsAndHud) {
+TEST_P(RenderTest, TheSceneIsDrawnFromItsCameraWithItsMaterialsFiguresLabelsAndHud) {
     Picture p = capture(1);
     ASSERT_EQ(p.width, 540);
     ASSERT_EQ(p.height, 960);
@@ -135,7 +137,7 @@ TEST_F(RenderTest, TheSceneIsDrawnFromItsCameraWithItsMaterialsFiguresLabelsAndH
     EXPECT_FALSE(whitish(p.at({bar.max.x - 10, bar.center().y})));
 }
 
-TEST_F(RenderTest, CapturesAtFiveTimesTheSizeDrawTheSameFrameFiner) {
+TEST_P(RenderTest, CapturesAtFiveTimesTheSizeDrawTheSameFrameFiner) {
     Picture one = capture(1);
     Picture five = capture(5);
     // A mesh that is no built-in one is named once, however often it is not drawn.
@@ -153,7 +155,7 @@ TEST_F(RenderTest, CapturesAtFiveTimesTheSizeDrawTheSameFrameFiner) {
     EXPECT_TRUE(reddish(five.at(glm::vec2(platform) + glm::vec2(60, 0), 5)));
 }
 
-TEST_F(RenderTest, AdvertsOnScreenCoverTheGameWithTheirPictureAndControls) {
+TEST_P(RenderTest, AdvertsOnScreenCoverTheGameWithTheirPictureAndControls) {
     SimHost network(rt_.random(), rt_.log());
     AdScreenOverlay adverts(network);
     renderer_->addOverlay(&adverts);
@@ -171,13 +173,16 @@ TEST_F(RenderTest, AdvertsOnScreenCoverTheGameWithTheirPictureAndControls) {
     EXPECT_EQ(p.count({{0, 0}, {540, 960}}, bluish), 0) << "the game shows through the video";
 }
 
-TEST_F(RenderTest, CapturesBeyondTheCardsLimitFailWithTheReason) {
+TEST_P(RenderTest, CapturesBeyondTheCardsLimitFailWithTheReason) {
     std::string error;
     GlCapture capture(*renderer_);
     EXPECT_FALSE(capture.capture("/tmp/never.png", 540, 960, 100, error));
     EXPECT_NE(error.find("54000 x 96000"), std::string::npos) << error;
     EXPECT_FALSE(std::filesystem::exists("/tmp/never.png"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Contexts, RenderTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Es3" : "Desktop"; });
 
 }  // namespace
 }  // namespace pw::test
