@@ -33,7 +33,9 @@ class Font {
     // The faces the player uses: DejaVu Sans, then a CJK fallback where installed.
     static std::vector<std::filesystem::path> systemFaces();
 
-    // The glyph at a pixel size (rounded, within the limits above); null when the atlas is full.
+    // The size glyphs are drawn at for a pixel size: rounded, within the limits above.
+    static float rasterSize(float pixels) { return static_cast<float>(quantise(pixels)); }
+    // The glyph at a pixel size (its raster size); null when the atlas is full.
     const Glyph* glyph(char32_t codepoint, float pixels);
     // Pen advance without touching the atlas.
     float advance(char32_t codepoint, float pixels) const;

@@ -59,8 +59,9 @@ void Painter::text(const PixelRect& box, std::string_view text, float pixels, fl
 
 void Painter::block(const TextBlock& laid, glm::vec2 box, const glm::mat4& place,
                     const Color& color, float rasterScale) {
-    float raster = laid.pixels * rasterScale;
-    float inv = 1.0f / rasterScale;
+    // Glyphs come at a whole pixel size within the atlas's limits; they are drawn scaled from it.
+    float raster = Font::rasterSize(laid.pixels * rasterScale);
+    float inv = laid.pixels / raster;
     float top = laid.paragraph ? box.y : (box.y + laid.height()) * 0.5f;
     float ascent = font_.ascent(laid.pixels);
     float descentGap = laid.lineHeight - font_.lineHeight(laid.pixels);

@@ -40,6 +40,20 @@ struct Picture {
     }
 };
 
+// The screen-point width of what passes the test in a rectangle.
+template <class Test>
+float inkWidth(const Picture& p, UiRect::ScreenRect r, Test test, int scale) {
+    float lo = r.max.x, hi = r.min.x;
+    for (float y = r.min.y; y < r.max.y; y += 1.0f / scale) {
+        for (float x = r.min.x; x < r.max.x; x += 1.0f / scale) {
+            if (!test(p.at({x, y}, scale))) continue;
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+        }
+    }
+    return hi - lo;
+}
+
 bool reddish(glm::ivec3 c) {
     return c.r > 100 && c.r > 2 * c.g && c.r > 2 * c.b;
 }
@@ -153,6 +167,9 @@ TEST_P(RenderTest, CapturesAtFiveTimesTheSizeDrawTheSameFrameFiner) {
     EXPECT_LT(large, small * 40);
     glm::vec3 platform = screenOf("Platform");
     EXPECT_TRUE(reddish(five.at(glm::vec2(platform) + glm::vec2(60, 0), 5)));
+    // The world label keeps its shape when its glyphs are drawn at the largest raster size.
+    UiRect::ScreenRect marker = around(screenOf("Marker"), 150);
+    EXPECT_NEAR(inkWidth(five, marker, yellowish, 5), inkWidth(one, marker, yellowish, 1), 4.0f);
 }
 
 TEST_P(RenderTest, AdvertsOnScreenCoverTheGameWithTheirPictureAndControls) {
