@@ -24,12 +24,13 @@ constexpr int kWidth = 540, kHeight = 960;
 struct Target {
     Target() {
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        if (!std::getenv("DISPLAY")) xvfb = std::make_unique<pw::test::XvfbDisplay>();
+        // One virtual display for the whole run, where none is set.
+        static std::unique_ptr<pw::test::XvfbDisplay> xvfb =
+            std::getenv("DISPLAY") ? nullptr : std::make_unique<pw::test::XvfbDisplay>();
         window = pw::SdlWindow::open({"bench", kWidth, kHeight, false}, why);
         if (window) target = std::make_unique<pw::OffscreenTarget>(kWidth, kHeight);
     }
 
-    std::unique_ptr<pw::test::XvfbDisplay> xvfb;
     std::unique_ptr<pw::SdlWindow> window;
     std::string why;
     std::unique_ptr<pw::OffscreenTarget> target;
