@@ -1,0 +1,63 @@
+#pragma once
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Signal.h"
+#include "platform/InputFeed.h"
+#include "platform/Window.h"
+
+namespace pw {
+
+class AdScreenOverlay;
+class AudioDevice;
+class FrameRenderer;
+class Mixer;
+class MixerOutput;
+class Runtime;
+class SimHost;
+struct Scene;
+
+// The game in a desktop window: while it lives, the runtime's screen is the window's drawable
+// size, its input comes from the window, its sound goes to the sound device (when there is
+// one), its screen captures are drawn by the renderer, and the simulated network's adverts
+// appear in the window for the person to watch, skip or close.
+class GameWindow {
+  public:
+    // Null, with the reason in `why`, when no window with OpenGL 3.3 or ES 3.0 can be opened.
+    static std::unique_ptr<GameWindow> open(Runtime& runtime, const WindowSpec& spec,
+                                            std::string& why);
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+    ~GameWindow();
+
+    // Takes the window's events into the runtime; false once the window was closed.
+    bool pump();
+    // Draws the frame and shows it at the display's next refresh; where the display does not
+    // wait for its refresh, frames are held to 60 a second.
+    void present();
+    // The real time since the previous frame was shown.
+    double frameSeconds();
+
+  private:
+    GameWindow(Runtime& runtime, std::unique_ptr<Window> window);
+    void openSound();
+    void syncScreenSize();
+
+    Runtime& runtime_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<FrameRenderer> renderer_;
+    std::unique_ptr<InputFeed> input_;
+    std::unique_ptr<AdScreenOverlay> ads_;
+    SimHost* sim_ = nullptr;
+    std::shared_ptr<Mixer> mixer_;
+    MixerOutput* output_ = nullptr;  // owned by the runtime
+    std::unique_ptr<AudioDevice> sound_;
+    Signal<const Scene&>::Token titleToken_ = 0;
+    std::vector<WindowEvent> events_;
+    std::chrono::steady_clock::time_point lastFrame_;
+    std::chrono::steady_clock::time_point nextFrame_;
+};
+
+}  // namespace pw
