@@ -133,14 +133,16 @@ std::vector<Hostile> hostileInputs() {
          {},
          "s.jsonl:1: boot member 'editor': member 'chanel': unknown member"},
         // Sprite size assets, read when the privacy notice opens.
+        // The boot scene hands over to the first level at the end of frame 1; the level's notice
+        // buttons take clicks from frame 2 on.
         {"SpriteSizeWrongType",
-         kOver + R"({"frames": 1})"
+         kOver + R"({"frames": 2})"
                  "\n"
                  R"({"click": "PrivacyButton"})",
          {{"over/resources/Sprites/NoticePanelDark.json", R"({"width": "x", "height": 2})"}},
          "Sprites/NoticePanelDark.json: member 'width': expected a number"},
         {"SpriteSizeUnknownMember",
-         kOver + R"({"frames": 1})"
+         kOver + R"({"frames": 2})"
                  "\n"
                  R"({"click": "PrivacyButton"})",
          {{"over/resources/Sprites/NoticePanelDark.json", R"({"width": 1, "depth": 2})"}},
