@@ -23,9 +23,11 @@ constexpr float kMaxDragPerSecond = 25.0f;
 // The aim wanders off the line by about this much, changing over about this many seconds.
 constexpr float kAimSpread = 0.6f;
 constexpr double kAimDriftSeconds = 1.2;
-// Moments of holding the finger still: how often, and how long.
+// Moments of holding the finger still: how often, how long, and only while the runner heads
+// roughly the right way.
 constexpr double kStillPerSecond = 0.3;
 constexpr double kStillMin = 0.3, kStillMax = 0.8;
+constexpr float kStillUnderDegrees = 15.0f;
 
 float gaussian(Random& random) {
     double u1 = 1.0 - random.value();
@@ -36,6 +38,13 @@ float gaussian(Random& random) {
 
 float headingTowards(glm::vec2 from, glm::vec2 to) {
     return static_cast<float>(std::atan2(to.x - from.x, to.y - from.y) * 180.0 / std::numbers::pi);
+}
+
+float distanceToLeg(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+    glm::vec2 leg = b - a;
+    float length2 = glm::dot(leg, leg);
+    float t = length2 > 0.0f ? std::clamp(glm::dot(p - a, leg) / length2, 0.0f, 1.0f) : 0.0f;
+    return glm::distance(p, a + leg * t);
 }
 
 // An angle in degrees brought into [-180, 180).
@@ -49,7 +58,18 @@ RouteSteering::RouteSteering(glm::vec2 start, std::vector<glm::vec2> route, Rand
     : route_(std::move(route)),
       from_(start),
       random_(random),
-      reaction_(random.range(static_cast<float>(kReactionMin), static_cast<float>(kReactionMax))) {}
+      reaction_(random.range(static_cast<float>(kReactionMin), static_cast<float>(kReactionMax))) {
+    // Starting along the route (switched on late), it heads for the end of the nearest leg.
+    if (route_.empty()) return;
+    float nearest = glm::distance(start, route_[0]);
+    for (std::size_t i = 1; i < route_.size(); ++i) {
+        float d = distanceToLeg(start, route_[i - 1], route_[i]);
+        if (d < nearest) {
+            nearest = d;
+            next_ = i;
+        }
+    }
+}
 
 float RouteSteering::drag(glm::vec2 at, float headingDegrees, double seconds) {
     clock_ += seconds;
@@ -57,6 +77,11 @@ float RouteSteering::drag(glm::vec2 at, float headingDegrees, double seconds) {
     while (seen_.size() > 1 && seen_[1].time <= clock_ - reaction_) seen_.pop_front();
     wander(seconds);
     if (route_.empty() || seconds <= 0.0) return 0.0f;
+    const Sighting& seen = reactingTo();
+    passPoints(seen.at);
+    float error = wrapped(headingTowards(seen.at, aimPoint(seen.at)) - seen.heading);
+    // Far off course nobody holds still.
+    if (std::abs(error) > kStillUnderDegrees) stillFor_ = 0.0;
     if (stillFor_ > 0.0) {
         stillFor_ -= seconds;
         return 0.0f;
@@ -64,9 +89,6 @@ float RouteSteering::drag(glm::vec2 at, float headingDegrees, double seconds) {
     if (random_.value() < kStillPerSecond * seconds) {
         stillFor_ = random_.range(static_cast<float>(kStillMin), static_cast<float>(kStillMax));
     }
-    const Sighting& seen = reactingTo();
-    passPoints(seen.at);
-    float error = wrapped(headingTowards(seen.at, aimPoint(seen.at)) - seen.heading);
     float most = kMaxDragPerSecond * static_cast<float>(seconds);
     return std::clamp(kDragPerDegreeSecond * error * static_cast<float>(seconds), -most, most);
 }
@@ -100,10 +122,13 @@ glm::vec2 RouteSteering::aimPoint(glm::vec2 at) const {
     glm::vec2 leg = b - a;
     float length = glm::length(leg);
     glm::vec2 along = length > 0.0f ? leg / length : glm::vec2(0.0f, 1.0f);
-    // From the runner's place on the leg, kLookAhead further along the route.
-    float t = std::clamp(glm::dot(at - a, along), 0.0f, length);
+    glm::vec2 across(along.y, -along.x);
+    // From the runner's place on the leg, a look-ahead further along the route, which goes
+    // straight on beyond its last point.
+    float t = std::max(0.0f, glm::dot(at - a, along));
     float left = std::max(kLookAheadMin, kLookAheadSeconds * speedSeen());
-    glm::vec2 point = a + along * t;
+    if (t >= length && next_ + 1 == route_.size()) return a + along * (t + left) + across * aimOff_;
+    glm::vec2 point = a + along * std::min(t, length);
     for (std::size_t i = next_; i < route_.size() && left > 0.0f; ++i) {
         float step = glm::distance(point, route_[i]);
         if (step >= left) {
@@ -114,8 +139,15 @@ glm::vec2 RouteSteering::aimPoint(glm::vec2 at) const {
             left -= step;
         }
     }
-    glm::vec2 across(along.y, -along.x);
+    if (left > 0.0f) point += lastDirection() * left;
     return point + across * aimOff_;
+}
+
+glm::vec2 RouteSteering::lastDirection() const {
+    glm::vec2 from = route_.size() > 1 ? route_[route_.size() - 2] : from_;
+    glm::vec2 leg = route_.back() - from;
+    float length = glm::length(leg);
+    return length > 0.0f ? leg / length : glm::vec2(0.0f, 1.0f);
 }
 
 // The aim drifts about the line and back (a mean-reverting random walk).

@@ -39,6 +39,7 @@ class RouteSteering {
     // The point the player heads for: a little ahead of the runner along the route, off the
     // line by the wandering aim.
     glm::vec2 aimPoint(glm::vec2 at) const;
+    glm::vec2 lastDirection() const;
     void wander(double seconds);
 
     std::vector<glm::vec2> route_;

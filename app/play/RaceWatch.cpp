@@ -211,6 +211,7 @@ void RaceWatch::afterFrame() {
     for (RacerTrack& racer : racers_) {
         racer.update(now, tell);
         if (racer.aiStopped() && !racer.arrived()) {
+            racer.flush(tell);
             racer.arrive(++places_);
             emit(racer.name() + " crosses the finish line, " + racer.line().state);
         }
