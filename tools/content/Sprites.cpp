@@ -190,14 +190,14 @@ void character(Picture& p, Rgba c) {
     p.circle(s * 0.42f, s * 0.25f, s * 0.06f, {1, 1, 1, 0.3f});
 }
 
-struct Spec {
+struct Recipe {
     std::string name;
     int width, height;
     std::function<void(Picture&)> draw;
 };
 
-std::vector<Spec> specs() {
-    std::vector<Spec> out = {
+std::vector<Recipe> recipes() {
+    std::vector<Recipe> out = {
         {"btn_green", 480, 150,
          [](Picture& p) {
              button(p, {0.30f, 0.80f, 0.30f});
@@ -299,7 +299,7 @@ std::vector<SpriteInfo> writeSprites(const std::filesystem::path& root) {
     std::filesystem::create_directories(pictures);
     std::filesystem::create_directories(sizes);
     std::vector<SpriteInfo> written;
-    for (const Spec& s : specs()) {
+    for (const Recipe& s : recipes()) {
         Picture p(s.width, s.height);
         s.draw(p);
         p.savePng(pictures / (s.name + ".png"));
