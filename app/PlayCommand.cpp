@@ -103,6 +103,22 @@ int playGame(const PlayOptions& options, const ViewOpener& openView) {
     rt.start(0);
     int jump = options.level.value_or(-1);
 
+    // One frame of play: the person's keys and the autopilot's input, the frame, then what the
+    // view shows; false once the levels asked for are finished.
+    auto playFrame = [&](double seconds) {
+        if (std::optional<char> key = view->key()) pressKey(rt, *key);
+        autopilot.beforeFrame();
+        rt.runFrame(seconds);
+        if (jump >= 0) {
+            if (rt.activeScene()->buildIndex != jump) rt.requestSceneLoad(jump);
+            jump = -1;
+        }
+        if (options.levels && watch.finishedLevels() >= *options.levels) return false;
+        watch.afterFrame();
+        view->frame(watch);
+        return true;
+    };
+
     // Headless play runs as fast as possible with 60 frames a game second, unless --realtime or
     // a person plays at the keys; play for a person (the window's place, for now) keeps to the
     // wall clock.
@@ -111,17 +127,7 @@ int playGame(const PlayOptions& options, const ViewOpener& openView) {
     using Clock = std::chrono::steady_clock;
     const double frame = 1.0 / 60.0;
     auto next = Clock::now();
-    while (!gQuit) {
-        if (std::optional<char> key = view->key()) pressKey(rt, *key);
-        autopilot.beforeFrame();
-        rt.runFrame(frame);
-        if (jump >= 0) {
-            if (rt.activeScene()->buildIndex != jump) rt.requestSceneLoad(jump);
-            jump = -1;
-        }
-        if (options.levels && watch.finishedLevels() >= *options.levels) break;
-        watch.afterFrame();
-        view->frame(watch);
+    while (!gQuit && playFrame(frame)) {
         if (!wallClock) continue;
         next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame));
         std::this_thread::sleep_until(next);
