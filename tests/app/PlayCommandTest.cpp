@@ -46,8 +46,7 @@ TEST(PlayCommand, PlainLinesTellTheRunAndTheNextRunResumesWhereItStopped) {
           "] finish block 1 pays +50 coins", "] advert: rewarded video shows",
           "] advert: rewarded video watched, reward granted", "] +10 coins", "] -1000 coins (",
           "] speed level 1", "] -500 coins (", "] character 2 unlocked", " bricks | Ai_1 ",
-          "| speed 15.0 | ", "level  outcome   race time",
-          "7 of 7 races won"}) {
+          "| speed 15.0 | ", "level  outcome   race time", "7 of 7 races won"}) {
         EXPECT_NE(r.out.find(text), std::string::npos) << text;
     }
     EXPECT_EQ(countStarting(out, "== level "), 7);
@@ -62,14 +61,21 @@ TEST(PlayCommand, PlainLinesTellTheRunAndTheNextRunResumesWhereItStopped) {
     EXPECT_EQ(stored(dir, "level"), 9);
 }
 
+// Ctrl-C once the first level is behind it.
 TEST(PlayCommand, InterruptedItEndsWithTheTableAndTheStoreIntact) {
     TempAssets dir;
-    ProgramResult r = plankway(dir, "play --headless --autopilot --level 1 --data " +
-                                        (dir.root() / "data").string(),
-                               "timeout --preserve-status -s INT 2 ");
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("level  outcome   race time"), std::string::npos);
-    EXPECT_GE(stored(dir, "level"), 2) << "levels were played, each stored as it was won";
+    const std::string out = (dir.root() / "out").string();
+    const std::string cmd = std::string("(") + PW_PLANKWAY_BIN +
+                            " play --headless --autopilot --level 1 --data " +
+                            (dir.root() / "data").string() + " >" + out + " 2>&1 </dev/null & " +
+                            "pid=$!; for i in $(seq 1 1200); do grep -q '^level 1: won' " + out +
+                            " && break; sleep 0.1; done; kill -INT $pid; wait $pid)";
+    int raw = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 0);
+    std::string text = slurp(dir.root() / "out");
+    EXPECT_NE(text.find("level  outcome   race time"), std::string::npos) << text;
+    EXPECT_GE(stored(dir, "level"), 2) << "the level won is behind it in the store";
 }
 
 }  // namespace

@@ -24,11 +24,9 @@ inline std::string slurp(const std::filesystem::path& p) {
     return s.str();
 }
 
-// Runs the program with arguments (already quoted for the shell), capturing its output in dir;
-// `wrapper` goes before the program (another command that runs it).
-inline ProgramResult plankway(const TempAssets& dir, const std::string& args,
-                              const std::string& wrapper = "") {
-    std::string cmd = wrapper + std::string(PW_PLANKWAY_BIN) + " " + args + " >" +
+// Runs the program with arguments (already quoted for the shell), capturing its output in dir.
+inline ProgramResult plankway(const TempAssets& dir, const std::string& args) {
+    std::string cmd = std::string(PW_PLANKWAY_BIN) + " " + args + " >" +
                       (dir.root() / "out").string() + " 2>" + (dir.root() / "err").string() +
                       " </dev/null";
     int raw = std::system(cmd.c_str());
