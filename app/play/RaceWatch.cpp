@@ -271,8 +271,7 @@ RaceStatus RaceWatch::status() const {
         if (PlayerScript* runner = gm->player.get()) s.runnerSpeed = runner->currentSpeed();
     }
     for (const RacerTrack& racer : racers_) s.racers.push_back(racer.line());
-    canvasManager* hud = canvasManager::Instance.get();
-    s.coins = hud ? hud->coins : coins_;
+    s.coins = coins_;
     s.speedLevel = speed_;
     s.characters = static_cast<int>(owned_.size());
     s.slots = slots_;
