@@ -32,7 +32,7 @@ std::string titleFor(Runtime& runtime, const Scene& scene) {
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::open(Runtime& runtime, const WindowSpec& spec,
-                                             std::string& why) {
+                                             std::string& why, bool advertsOnScreen) {
     std::unique_ptr<SdlWindow> window = SdlWindow::open(spec, why);
     if (!window) return nullptr;
     std::unique_ptr<GameWindow> game(new GameWindow(runtime, std::move(window)));
@@ -44,7 +44,8 @@ std::unique_ptr<GameWindow> GameWindow::open(Runtime& runtime, const WindowSpec&
     }
     game->input_ = std::make_unique<InputFeed>(runtime, game->renderer_->hud());
     runtime.setScreenCapture(std::make_unique<GlCapture>(*game->renderer_));
-    if ((game->sim_ = dynamic_cast<SimHost*>(runtime.host().activity()))) {
+    game->sim_ = advertsOnScreen ? dynamic_cast<SimHost*>(runtime.host().activity()) : nullptr;
+    if (game->sim_) {
         game->ads_ = std::make_unique<AdScreenOverlay>(*game->sim_);
         game->sim_->setScreen(game->ads_.get());
         game->renderer_->addOverlay(game->ads_.get());

@@ -26,8 +26,10 @@ struct Scene;
 class GameWindow {
   public:
     // Null, with the reason in `why`, when no window with OpenGL 3.3 or ES 3.0 can be opened.
+    // Without `advertsOnScreen` (nobody at the window to answer them, as under the autopilot)
+    // the simulated network answers its adverts by itself, as it does headless.
     static std::unique_ptr<GameWindow> open(Runtime& runtime, const WindowSpec& spec,
-                                            std::string& why);
+                                            std::string& why, bool advertsOnScreen = true);
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
     ~GameWindow();
