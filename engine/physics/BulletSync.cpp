@@ -73,6 +73,10 @@ void BulletScene::applyBody(BulletEntry& e, Rigidbody& body, const glm::vec3& gr
         erase(e);
         configureBody(e, body);
         insert(e);
+        // Bullet puts a body of mass 0 to sleep as it joins the world, and a sleeping kinematic
+        // body beside a sleeping trigger is not collided: its overlaps would seem to end and
+        // begin again. It stays awake through the step of the change.
+        if (e.kinematic) wake(e);
     }
     e.moved = false;
     if (e.kinematic && !body.newVelocity_ && !body.moveTarget_ && body.impulse_ == kZero) return;

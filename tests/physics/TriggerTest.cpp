@@ -31,6 +31,24 @@ TEST_F(Triggers, ReportOncePerOverlapAndAgainAfterLeavingAndReentering) {
     EXPECT_EQ(contacts, (Strings{"Zone<-Ball", "Ball<-Zone", "Zone<-Ball", "Ball<-Zone"}));
 }
 
+// As a runner that lands on a finish block turns kinematic and glides on inside its trigger.
+TEST_F(Triggers, ABodyTurnedKinematicInsideATriggerIsStillInside) {
+    SceneObject& zone = object("Zone", {0, 0, 0});
+    box(zone, {4, 2, 4}, true);
+    zone.addComponent<ContactLog>();
+    steps(5);  // the zone rests
+    Rigidbody& body = ball("Ball", {-1, 0, 0}, false);
+    body.object().addComponent<ContactLog>();
+    steps(2);
+    EXPECT_EQ(contacts, (Strings{"Zone<-Ball", "Ball<-Zone"}));
+    body.isKinematic = true;
+    for (int i = 0; i < 30; ++i) {
+        steps(1);
+        body.transform().setPosition({-1.0f + 0.05f * static_cast<float>(i), 0, 0});
+    }
+    EXPECT_EQ(contacts, (Strings{"Zone<-Ball", "Ball<-Zone"}));
+}
+
 TEST_F(Triggers, ReachTheCollidersObjectAndItsBodysObject) {
     SceneObject& runner = object("Runner", {0, 0, 0});
     runner.addComponent<Rigidbody>().useGravity = false;
