@@ -15,9 +15,10 @@ namespace {
 // Seconds a person takes to press the next button, and waits for an advert's reward.
 constexpr float kThinkMin = 0.5f, kThinkMax = 1.2f;
 constexpr double kAdvertWait = 8.0;
-// Won levels between purchases, the losses of one level before skipping it, and the prices the
-// player knows from the shop.
+// Won levels between purchases (a new player tries both kinds of purchase on the first levels),
+// the losses of one level before skipping it, and the prices the player knows from the shop.
 constexpr int kShopEvery = 3;
+constexpr int kFirstPurchases = 2;
 constexpr int kSkipAfterLosses = 2;
 constexpr int kCharacterPrice = 500;
 
@@ -109,6 +110,7 @@ HudPresser::Choice HudPresser::inShop() {
     if (slotChosen_ && !unlockPressed_ && shown("UnlockButton")) {
         unlockPressed_ = true;
         winsSinceShopping_ = 0;
+        ++purchases_;
         speedNext_ = true;
         return "UnlockButton";
     }
@@ -117,12 +119,14 @@ HudPresser::Choice HudPresser::inShop() {
 
 // Every few won levels, one purchase, speed and characters in turn, whichever is affordable.
 HudPresser::Choice HudPresser::onStartMenu() {
-    if (winsSinceShopping_ >= kShopEvery && !shopped_) {
+    int every = purchases_ < kFirstPurchases ? 1 : kShopEvery;
+    if (winsSinceShopping_ >= every && !shopped_) {
         shopped_ = true;
         bool speed = shown("SpeedUpPrice");
         bool character = coinsShown() >= kCharacterPrice && shown("ShopButton");
         if (speed && (speedNext_ || !character)) {
             winsSinceShopping_ = 0;
+            ++purchases_;
             speedNext_ = false;
             return "SpeedUpPrice";
         }

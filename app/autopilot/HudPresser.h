@@ -53,6 +53,7 @@ class HudPresser {
     int level_ = -1;
     int lossesHere_ = 0;
     int winsSinceShopping_ = 0;
+    int purchases_ = 0;
     bool speedNext_ = true;
 };
 

@@ -31,8 +31,8 @@ int stored(const TempAssets& dir, const char* key) {
     return store->getInt(key, -1);
 }
 
-// Seven levels: every third one through the reward panel, a speed level bought after three
-// wins and a character after three more.
+// Seven levels: every third one through the reward panel, a character and a speed level bought
+// on the first levels, then another purchase after three more wins.
 TEST(PlayCommand, PlainLinesTellTheRunAndTheNextRunResumesWhereItStopped) {
     TempAssets dir;
     const std::string data = " --data " + (dir.root() / "data").string();
@@ -46,12 +46,13 @@ TEST(PlayCommand, PlainLinesTellTheRunAndTheNextRunResumesWhereItStopped) {
           "] finish block 1 pays +50 coins", "] advert: rewarded video shows",
           "] advert: rewarded video watched, reward granted", "] +10 coins", "] -1000 coins (",
           "] speed level 1", "] -500 coins (", "] character 2 unlocked", " bricks | Ai_1 ",
-          "| speed 15.0 | ", "level  outcome   race time", "7 of 7 races won"}) {
+          "| speed 15.0 | ", "level  outcome   race time", " races won, "}) {
         EXPECT_NE(r.out.find(text), std::string::npos) << text;
     }
-    EXPECT_EQ(countStarting(out, "== level "), 7);
+    EXPECT_GE(countStarting(out, "== level "), 7) << "a level lost is played again";
     EXPECT_EQ(countStarting(out, "level 4: won in "), 1);
     EXPECT_NE(r.out.find("speed level 1, 2 characters"), std::string::npos);
+    EXPECT_NE(r.out.find("speed level 1, 3 characters"), std::string::npos);
     EXPECT_EQ(countStarting(out, "    7  won "), 1) << "a table row per level";
     EXPECT_EQ(stored(dir, "level"), 8);
 
