@@ -1,7 +1,8 @@
 BUILD ?= build
+WEB ?= build-web
 JOBS ?= $(shell nproc)
 
-.PHONY: build test play bench bootstrap clean
+.PHONY: build test play bench bootstrap clean web serve
 
 bootstrap:
 	@scripts/bootstrap
@@ -16,6 +17,16 @@ test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@scripts/fuzz
 
+# The game as a web page and the scenario runner for Node, built with emscripten.
+$(WEB)/build.ninja:
+	@cmake -S . -B $(WEB) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/WebToolchain.cmake >/dev/null
+
+web: bootstrap $(WEB)/build.ninja
+	@cmake --build $(WEB) -j $(JOBS)
+
+serve: web
+	@node platform/web/serve.mjs $(WEB)
+
 play: build
 	@$(BUILD)/plankway play
 
@@ -25,4 +36,4 @@ bench: bootstrap
 	@for b in build-release/bench/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) build-release build-asan build-fuzz
+	rm -rf $(BUILD) $(WEB) build-release build-asan build-fuzz
