@@ -13,13 +13,15 @@ $(BUILD)/build.ninja:
 build: bootstrap $(BUILD)/build.ninja
 	@cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+test: build web
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(WEB) && ctest --output-on-failure
 	@scripts/fuzz
 
 # The game as a web page and the scenario runner for Node, built with emscripten.
 $(WEB)/build.ninja:
-	@cmake -S . -B $(WEB) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/WebToolchain.cmake >/dev/null
+	@cmake -S . -B $(WEB) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/WebToolchain.cmake \
+	    -DPW_NATIVE_BUILD=$(abspath $(BUILD)) >/dev/null
 
 web: bootstrap $(WEB)/build.ninja
 	@cmake --build $(WEB) -j $(JOBS)
