@@ -1,0 +1,174 @@
+// The game as a web page: one runtime driven by the browser's animation frames, drawn into the
+// page's WebGL 2 canvas, with touch and mouse input, OpenAL sound, the settings store in the
+// browser's storage and the simulated ad network.
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "app/GameSetup.h"
+#include "engine/assets/ObjectWriter.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
+#include "platform/web/BrowserStore.h"
+#include "platform/web/PageOptions.h"
+#include "platform/web/WebAudio.h"
+#include "platform/web/WebCanvas.h"
+#include "platform/web/WebInput.h"
+
+namespace pw {
+namespace {
+
+// A frame after the page was hidden, or stalled, counts as at most this long.
+constexpr double kLongestFrame = 0.1;
+
+EM_JS(char*, pwPageQuery, (), {
+    const text = location.search;
+    const size = lengthBytesUTF8(text) + 1;
+    const buffer = _malloc(size);
+    stringToUTF8(text, buffer, size);
+    return buffer;
+});
+
+EM_JS(void, pwConsole, (const char* line), { console.log(UTF8ToString(line)); });
+
+// The page's script shows the game once it has drawn, or the reason it cannot start.
+EM_JS(void, pwFirstFrame, (), {
+    if (Module["onFirstFrame"]) Module["onFirstFrame"]();
+});
+EM_JS(void, pwFatal, (const char* reason), {
+    if (Module["onFatal"]) Module["onFatal"](UTF8ToString(reason));
+});
+
+std::string pageQuery() {
+    char* raw = pwPageQuery();
+    std::string query(raw);
+    std::free(raw);
+    return query;
+}
+
+class Page {
+  public:
+    explicit Page(const PageOptions& options) {
+        rt_.log().setSink([](const std::string& line) { pwConsole(line.c_str()); });
+        rt_.random().reseed(options.seed);
+        if (options.channel)
+            rt_.platform().launchOptions["editor"] = {{"channel", *options.channel}};
+        rt_.setStore(
+            BrowserStore::open("plankway.", [this](const std::string& l) { rt_.log().write(l); }));
+        canvas_ = std::make_unique<WebCanvas>();
+        followCanvas();
+        input_ = std::make_unique<WebInput>(rt_.input(), *canvas_);
+        auto audio = std::make_unique<WebAudio>(rt_);
+        audio_ = audio.get();
+        rt_.setAudioOutput(std::move(audio));
+        configureGame(rt_, HostOptions{options.host, {}});
+        if (options.autopilot) rt_.log().write("autopilot: not available in this build yet");
+        rt_.start(options.level.value_or(0));
+        emscripten_set_visibilitychange_callback(this, true, onVisibility);
+    }
+
+    // What the page's script may look at (tests, the browser's console): "scene" (the active
+    // scene's index and name), "store" (every stored value) or "object" NAME (as a script's
+    // object dump); null for an object that is not there.
+    nlohmann::json inspect(const std::string& what, const std::string& name) const {
+        if (what == "scene") {
+            const Scene* s = rt_.activeScene();
+            if (!s) return nullptr;
+            return {{"index", s->buildIndex}, {"name", s->name}, {"frame", rt_.frame()}};
+        }
+        if (what == "store") return rt_.store().all();
+        if (what == "object") {
+            SceneObject* o = rt_.findAny(name);
+            if (o) return ObjectWriter::describe(*o, rt_.registry());
+        }
+        return nullptr;
+    }
+
+    static EM_BOOL onAnimationFrame(double milliseconds, void* self) {
+        static_cast<Page*>(self)->frame(milliseconds / 1000.0);
+        return EM_TRUE;
+    }
+
+  private:
+    void frame(double now) {
+        if (hidden_) return;
+        double dt = last_ < 0.0 ? 1.0 / 60.0 : std::clamp(now - last_, 0.0, kLongestFrame);
+        last_ = now;
+        followCanvas();
+        input_->beginFrame();
+        rt_.runFrame(dt);
+        draw();
+        if (!shown_) {
+            shown_ = true;
+            pwFirstFrame();
+        }
+    }
+
+    void followCanvas() {
+        canvas_->update();
+        rt_.platform().screenWidth = canvas_->width();
+        rt_.platform().screenHeight = canvas_->height();
+    }
+
+    void draw() {
+        glViewport(0, 0, canvas_->width(), canvas_->height());
+        glClearColor(0.53f, 0.78f, 0.93f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    // Hidden, the page runs no frames and plays no sound; a race in progress comes back paused.
+    static EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
+        auto& page = *static_cast<Page*>(self);
+        page.hidden_ = event->hidden;
+        page.audio_->setPaused(event->hidden);
+        page.last_ = -1.0;
+        if (event->hidden) page.pressPause();
+        return EM_FALSE;
+    }
+
+    void pressPause() {
+        SceneObject* pause = rt_.find("PauseButton");
+        if (Button* button = pause ? pause->getComponent<Button>() : nullptr) button->click();
+    }
+
+    mutable Runtime rt_;
+    std::unique_ptr<WebCanvas> canvas_;
+    std::unique_ptr<WebInput> input_;
+    WebAudio* audio_ = nullptr;
+    double last_ = -1.0;
+    bool hidden_ = false;
+    bool shown_ = false;
+};
+
+Page* gPage = nullptr;
+
+}  // namespace
+}  // namespace pw
+
+// The page's script reads the game through Module._pwWebInspect (JSON text, freed by the caller).
+extern "C" EMSCRIPTEN_KEEPALIVE char* pwWebInspect(const char* what, const char* name) {
+    std::string text = pw::gPage ? pw::gPage->inspect(what, name).dump() : "null";
+    char* out = static_cast<char*>(std::malloc(text.size() + 1));
+    std::memcpy(out, text.c_str(), text.size() + 1);
+    return out;
+}
+
+int main() {
+    try {
+        pw::PageOptions options = pw::parsePageOptions(
+            pw::pageQuery(), [](const std::string& line) { pw::pwConsole(line.c_str()); });
+        // The page lives as long as the browser shows it.
+        pw::gPage = new pw::Page(options);
+        emscripten_request_animation_frame_loop(pw::Page::onAnimationFrame, pw::gPage);
+    } catch (const std::exception& e) {
+        pw::pwConsole(e.what());
+        pw::pwFatal(e.what());
+    }
+    return 0;
+}
