@@ -7,7 +7,10 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 #include <memory>
 #include <string>
 
@@ -15,6 +18,7 @@
 #include "engine/assets/ObjectWriter.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiRect.h"
 #include "platform/web/BrowserStore.h"
 #include "platform/web/PageOptions.h"
 #include "platform/web/WebAudio.h"
@@ -74,8 +78,9 @@ class Page {
     }
 
     // What the page's script may look at (tests, the browser's console): "scene" (the active
-    // scene's index and name), "store" (every stored value) or "object" NAME (as a script's
-    // object dump); null for an object that is not there.
+    // scene's index and name), "store" (every stored value), "object" NAME (as a script's
+    // object dump) or "features" (what this build of the page does); null for an object that
+    // is not there.
     nlohmann::json inspect(const std::string& what, const std::string& name) const {
         if (what == "scene") {
             const Scene* s = rt_.activeScene();
@@ -83,9 +88,20 @@ class Page {
             return {{"index", s->buildIndex}, {"name", s->name}, {"frame", rt_.frame()}};
         }
         if (what == "store") return rt_.store().all();
+        if (what == "features") return {{"draws", false}, {"autopilot", false}};
         if (what == "object") {
             SceneObject* o = rt_.findAny(name);
-            if (o) return ObjectWriter::describe(*o, rt_.registry());
+            if (!o) return nullptr;
+            // With the heading (world rotation about the vertical, degrees) and, for a widget,
+            // its rectangle on the screen in pixels from the bottom left.
+            nlohmann::json out = ObjectWriter::describe(*o, rt_.registry());
+            glm::vec3 forward = o->transform().rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+            out["heading"] = glm::degrees(std::atan2(forward.x, forward.z));
+            if (o->getComponent<UiRect>()) {
+                UiRect::ScreenRect r = UiRect::screenRectOf(*o);
+                out["screenRect"] = {r.min.x, r.min.y, r.max.x, r.max.y};
+            }
+            return out;
         }
         return nullptr;
     }

@@ -1,0 +1,219 @@
+// The page in a real browser: headless Chromium as a 412 × 915 phone with a touch screen. It
+// serves the build, opens the page with the autopilot racing, looks at the picture, steers the
+// runner by a drag, and reloads to see the stored progress kept. Prints the page's compressed
+// download size and its time to first frame. Exit 77 (skipped) only when Chromium cannot start.
+// Usage: node browser.mjs BUILD_DIR
+import assert from 'node:assert/strict';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const build = resolve(process.argv[2] ?? 'build-web');
+const require = createRequire(join(build, 'npm', 'package.json'));
+const puppeteer = require('puppeteer-core');
+const { startServer } = await import(join(here, '../../platform/web/serve.mjs'));
+const { readPng } = await import(join(here, 'png.mjs'));
+
+const chromium = process.env.PW_CHROMIUM ?? '/usr/bin/chromium';
+const phone = {
+  viewport: { width: 412, height: 915, deviceScaleFactor: 1, isMobile: true, hasTouch: true },
+  userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) AppleWebKit/537.36 Chrome Mobile Safari/537.36',
+};
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+let browser;
+try {
+  browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    args: ['--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader',
+           '--ignore-gpu-blocklist', '--autoplay-policy=no-user-gesture-required'],
+  });
+} catch (e) {
+  console.log(`SKIPPED: headless Chromium cannot start here (${e.message.split('\n')[0]})`);
+  process.exit(77);
+}
+
+const server = await startServer(build, 0);
+const origin = `http://127.0.0.1:${server.address().port}`;
+const failures = [];
+let passed = 0;
+
+async function check(name, body) {
+  try {
+    await body();
+    passed++;
+    console.log(`ok - ${name}`);
+  } catch (e) {
+    failures.push(name);
+    console.log(`not ok - ${name}\n  ${String(e.stack ?? e).split('\n').join('\n  ')}`);
+  }
+}
+
+async function openPage(context, query) {
+  const page = await context.newPage();
+  const lines = [];
+  page.on('console', (m) => lines.push(m.text()));
+  page.on('pageerror', (e) => lines.push(`page error: ${e.message}`));
+  await page.emulate(phone);
+  await page.goto(`${origin}/${query}`);
+  await page.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
+  page.lines = lines;
+  page.inspect = (what, name = '') =>
+    page.evaluate((w, n) => window.plankway.inspect(w, n), what, name);
+  return page;
+}
+
+// Waits until fn's value passes test, polling; returns the value.
+async function until(fn, test, seconds, what) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await fn();
+    if (test(value)) return value;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}: ${JSON.stringify(value)}`);
+    await sleep(200);
+  }
+}
+
+// Distinct colours of a screenshot, 4 bits a channel.
+function colourCount(png, x0 = 0, y0 = 0, x1 = png.width, y1 = png.height) {
+  const seen = new Set();
+  for (let y = Math.max(0, y0); y < Math.min(png.height, y1); y++) {
+    for (let x = Math.max(0, x0); x < Math.min(png.width, x1); x++) {
+      const i = (y * png.width + x) * 4;
+      seen.add((png.data[i] >> 4) << 8 | (png.data[i + 1] >> 4) << 4 | png.data[i + 2] >> 4);
+    }
+  }
+  return seen.size;
+}
+
+// The screen rectangle of a widget (pixels from the bottom left) in page pixels from the top left.
+function pageRect(widget, height) {
+  const [x0, y0, x1, y1] = widget.screenRect;
+  return { x0, y0: height - y1, x1, y1: height - y0 };
+}
+
+const context = await browser.createBrowserContext();
+const page = await openPage(context, '?autopilot=1');
+const features = await page.inspect('features');
+
+await check('the page starts: a WebGL 2 frame, the boot scene, nothing failed', async () => {
+  const scene = await page.inspect('scene');
+  assert.ok(scene && scene.index >= 0, `no scene: ${JSON.stringify(scene)}`);
+  assert.deepEqual(page.lines.filter((l) => /page error|cannot start/.test(l)), []);
+  const cover = await page.$eval('#cover', (e) => getComputedStyle(e).display);
+  assert.equal(cover, 'none', 'the loading cover is still up');
+});
+
+const firstFrame = await page.evaluate('window.plankwayFirstFrame');
+const levels = JSON.parse(readFileSync(join(here, '../../assets/scenes/build.json'), 'utf8'));
+const hasLevels = levels.slice(1, 52).some((name) => name);
+
+if (!hasLevels) {
+  console.log('# the build list holds no level scenes yet: the race checks wait for them');
+} else {
+  await check('the boot scene resumes the first level', async () => {
+    await until(() => page.inspect('scene'), (s) => s && s.index === 1, 20, 'level 1');
+  });
+
+  if (!features.autopilot || !features.draws) {
+    console.log(`# this page build does not ${features.draws ? '' : 'draw'}` +
+                `${!features.draws && !features.autopilot ? ' or ' : ''}` +
+                `${features.autopilot ? '' : 'race by itself'} yet: the picture checks wait`);
+  } else {
+    await check('the autopilot races: the frame has many colours and the HUD', async () => {
+      const start = await page.inspect('object', 'Player');
+      await sleep(6000);
+      const now = await page.inspect('object', 'Player');
+      const moved = Math.hypot(now.pos[0] - start.pos[0], now.pos[2] - start.pos[2]);
+      assert.ok(moved > 3, `the runner moved ${moved.toFixed(2)} units in 6 s`);
+      const shot = await page.screenshot({ type: 'png' });
+      writeFileSync(join(build, 'phone.png'), shot);
+      const png = readPng(shot);
+      assert.ok(colourCount(png) > 40, `only ${colourCount(png)} colours`);
+      const coins = await page.inspect('object', 'CoinText');
+      assert.ok(coins && coins.visible, 'the coin counter is not shown');
+      const r = pageRect(coins, png.height);
+      assert.ok(colourCount(png, r.x0, r.y0, r.x1, r.y1) > 2, 'the coin counter is not drawn');
+    });
+  }
+
+  await check('a drag across a third of the screen turns the runner about 90 degrees', async () => {
+    const steer = await openPage(context, '?level=1');
+    try {
+      const play = await until(() => steer.inspect('object', 'PlayButton'), (b) => b && b.visible,
+                               20, 'the play button');
+      const r = pageRect(play, phone.viewport.height);
+      await steer.touchscreen.tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+      await until(() => steer.inspect('object', 'PlayButton'), (b) => !b || !b.visible, 10,
+                  'the race to start');
+      const before = (await steer.inspect('object', 'Player')).heading;
+      const y = phone.viewport.height * 0.6, x = phone.viewport.width * 0.3;
+      await steer.touchscreen.touchStart(x, y);
+      await sleep(150);  // a press turns only once held for 0.05 s
+      for (let i = 1; i <= 20; i++) {
+        await steer.touchscreen.touchMove(x + (phone.viewport.width / 3) * (i / 20), y);
+        await sleep(16);
+      }
+      await sleep(100);
+      await steer.touchscreen.touchEnd();
+      const after = (await steer.inspect('object', 'Player')).heading;
+      const turn = ((after - before + 540) % 360) - 180;
+      assert.ok(turn > 50 && turn < 130, `turned ${turn.toFixed(1)} degrees`);
+    } finally {
+      await steer.close();
+    }
+  });
+
+  await check('a reload keeps every stored value and resumes the stored level', async () => {
+    const stored = await until(() => page.inspect('store'), (s) => Object.keys(s).length > 0, 20,
+                               'a stored value');
+    await page.reload();
+    await page.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
+    // Read before the game writes again: the values are the ones the last visit stored.
+    const again = await page.inspect('store');
+    for (const [key, value] of Object.entries(stored)) assert.equal(again[key], value, key);
+    const level = stored.level ?? 1;
+    await until(() => page.inspect('scene'), (s) => s && s.index === level, 20, `level ${level}`);
+  });
+}
+
+await check('the store reads the browser\'s storage; an entry that is no number reads as absent',
+            async () => {
+  const probe = await context.newPage();
+  await probe.emulate(phone);
+  await probe.goto(`${origin}/index.html?level=0`);
+  await probe.evaluate(() => {
+    localStorage.setItem('plankway.probe', '41');
+    localStorage.setItem('plankway.broken', 'forty');
+  });
+  const lines = [];
+  probe.on('console', (m) => lines.push(m.text()));
+  await probe.reload();
+  await probe.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
+  const store = await probe.evaluate(() => window.plankway.inspect('store'));
+  assert.equal(store.probe, 41);
+  assert.equal(store.broken, undefined);
+  assert.ok(lines.some((l) => l.includes('plankway.broken is not a whole number')), lines.join('\n'));
+  await probe.evaluate(() => {
+    localStorage.removeItem('plankway.probe');
+    localStorage.removeItem('plankway.broken');
+  });
+  await probe.close();
+});
+
+const files = ['index.html', 'plankway.js', 'plankway.wasm', 'plankway.data'];
+const compressed = files.reduce((n, f) => n + gzipSync(readFileSync(join(build, f))).length, 0);
+console.log(`# page download: ${(compressed / 1048576).toFixed(2)} MB compressed (${files.join(', ')})`);
+console.log(`# time to first frame: ${Math.round(firstFrame)} ms`);
+await check('the page downloads in under 8 MB compressed', async () => {
+  assert.ok(compressed < 8 * 1048576, `${compressed} bytes`);
+});
+
+await browser.close();
+server.close();
+console.log(`${passed} passed, ${failures.length} failed`);
+process.exit(failures.length ? 1 : 0);
