@@ -36,6 +36,9 @@ bench: bootstrap
 	@cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPW_BENCH=ON >/dev/null
 	@cmake --build build-release -j $(JOBS)
 	@for b in build-release/bench/bench_*; do echo "== $$b"; $$b; done
+	@$(MAKE) --no-print-directory web
+	@echo "== bench/web_frame.mjs"
+	@node bench/web_frame.mjs build-release/plankway $(WEB)/plankway-cli.js
 
 clean:
 	rm -rf $(BUILD) $(WEB) build-release build-asan build-fuzz
