@@ -106,9 +106,16 @@ class Page {
         return nullptr;
     }
 
+    // A frame that fails ends the loop and shows why, instead of running on from a broken state.
     static EM_BOOL onAnimationFrame(double milliseconds, void* self) {
-        static_cast<Page*>(self)->frame(milliseconds / 1000.0);
-        return EM_TRUE;
+        try {
+            static_cast<Page*>(self)->frame(milliseconds / 1000.0);
+            return EM_TRUE;
+        } catch (const std::exception& e) {
+            pwConsole(e.what());
+            pwFatal(e.what());
+            return EM_FALSE;
+        }
     }
 
   private:

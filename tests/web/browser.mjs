@@ -103,7 +103,8 @@ const features = await page.inspect('features');
 await check('the page starts: a WebGL 2 frame, the boot scene, nothing failed', async () => {
   const scene = await page.inspect('scene');
   assert.ok(scene && scene.index >= 0, `no scene: ${JSON.stringify(scene)}`);
-  assert.deepEqual(page.lines.filter((l) => /page error|cannot start/.test(l)), []);
+  assert.deepEqual(page.lines.filter((l) => l.startsWith('page error')), []);
+  assert.equal(await page.$eval('#message', (e) => e.textContent), '');
   const cover = await page.$eval('#cover', (e) => getComputedStyle(e).display);
   assert.equal(cover, 'none', 'the loading cover is still up');
 });
