@@ -61,7 +61,7 @@ std::unique_ptr<BrowserStore> BrowserStore::open(std::string prefix, LogFn log) 
     for (const auto& [key, value] : entries.items()) {
         int number = 0;
         if (value.is_string() && parseInt32(value.get<std::string>(), number)) {
-            store->values_.insert_or_assign(key, number);
+            store->values_.setInt(key, number);
         } else {
             store->log_("settings store: entry " + store->prefix_ + key +
                         " is not a whole number; it reads as absent");
@@ -71,20 +71,19 @@ std::unique_ptr<BrowserStore> BrowserStore::open(std::string prefix, LogFn log) 
 }
 
 int BrowserStore::getInt(std::string_view key, int defaultValue) const {
-    auto it = values_.find(key);
-    return it == values_.end() ? defaultValue : it->second;
+    return values_.getInt(key, defaultValue);
 }
 
 bool BrowserStore::hasKey(std::string_view key) const {
-    return values_.contains(key);
+    return values_.hasKey(key);
 }
 
 std::map<std::string, int> BrowserStore::all() const {
-    return {values_.begin(), values_.end()};
+    return values_.all();
 }
 
 void BrowserStore::doSet(std::string_view key, int value) {
-    values_.insert_or_assign(std::string(key), value);
+    values_.setInt(key, value);
     std::string entry = prefix_ + std::string(key);
     if (pwStorageWrite(entry.c_str(), std::to_string(value).c_str()) || saveFailed_) return;
     saveFailed_ = true;

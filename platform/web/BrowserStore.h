@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/store/MemoryStore.h"
 #include "engine/store/SettingsStore.h"
 
 namespace pw {
@@ -35,7 +36,7 @@ class BrowserStore final : public SettingsStore {
 
     std::string prefix_;
     LogFn log_;
-    std::map<std::string, int, std::less<>> values_;
+    MemoryStore values_;  // the copy that reads come from
     bool saveFailed_ = false;
 };
 
