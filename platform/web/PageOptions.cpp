@@ -73,9 +73,10 @@ PageOptions parsePageOptions(const std::string& query,
                 o.level = *n;
             else
                 skip("needs a whole number >= 0");
-        } else if (name == "autopilot") {
+        } else if (name == "autopilot" || name == "trace") {
+            bool& flag = name == "autopilot" ? o.autopilot : o.trace;
             if (value == "1" || value == "true" || value.empty())
-                o.autopilot = true;
+                flag = true;
             else if (value != "0" && value != "false")
                 skip("takes 1 or 0");
         } else if (name == "channel") {

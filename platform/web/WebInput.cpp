@@ -19,14 +19,21 @@ constexpr const char* kCanvas = "#canvas";
 WebInput* gBackTarget = nullptr;
 
 // Keeps one entry of the page's history ahead, so that the back gesture stays on the page and
-// reaches the game.
+// reaches the game. The entry is made at the first touch, click or key: browsers skip entries
+// that a page made before the person used it.
 EM_JS(void, pwWatchBackGesture, (), {
-    history.pushState({plankway : 1}, "");
-    window.addEventListener(
-        "popstate", function() {
-            history.pushState({plankway : 1}, "");
-            Module["_pwWebBack"]();
-        });
+    const arm = function() {
+        [ "touchstart", "mousedown", "keydown" ].forEach(
+            function(type) { window.removeEventListener(type, arm, true); });
+        history.pushState({plankway : 1}, "");
+        window.addEventListener(
+            "popstate", function() {
+                history.pushState({plankway : 1}, "");
+                Module["_pwWebBack"]();
+            });
+    };
+    [ "touchstart", "mousedown", "keydown" ].forEach(
+        function(type) { window.addEventListener(type, arm, true); });
 });
 
 }  // namespace

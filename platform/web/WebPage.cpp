@@ -12,6 +12,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 #include <memory>
+#include <ostream>
+#include <streambuf>
 #include <string>
 
 #include "app/GameSetup.h"
@@ -49,6 +51,23 @@ EM_JS(void, pwFatal, (const char* reason), {
     if (Module["onFatal"]) Module["onFatal"](UTF8ToString(reason));
 });
 
+// Hands the trace to the browser's console, a line an event.
+class ConsoleLines : public std::streambuf {
+  protected:
+    int overflow(int c) override {
+        if (c == '\n') {
+            pwConsole(line_.c_str());
+            line_.clear();
+        } else if (c != EOF) {
+            line_ += static_cast<char>(c);
+        }
+        return c;
+    }
+
+  private:
+    std::string line_;
+};
+
 std::string pageQuery() {
     char* raw = pwPageQuery();
     std::string query(raw);
@@ -61,6 +80,7 @@ class Page {
     explicit Page(const PageOptions& options) {
         rt_.log().setSink([](const std::string& line) { pwConsole(line.c_str()); });
         rt_.random().reseed(options.seed);
+        if (options.trace) rt_.trace().setOutput(&traceOut_);
         if (options.channel)
             rt_.platform().launchOptions["editor"] = {{"channel", *options.channel}};
         rt_.setStore(
@@ -160,6 +180,8 @@ class Page {
         if (Button* button = pause ? pause->getComponent<Button>() : nullptr) button->click();
     }
 
+    ConsoleLines traceLines_;
+    std::ostream traceOut_{&traceLines_};
     mutable Runtime rt_;
     std::unique_ptr<WebCanvas> canvas_;
     std::unique_ptr<WebInput> input_;

@@ -109,6 +109,29 @@ await check('the page starts: a WebGL 2 frame, the boot scene, nothing failed', 
   assert.equal(cover, 'none', 'the loading cover is still up');
 });
 
+await check('the canvas fills the phone\'s screen at its pixel size', async () => {
+  const size = await page.$eval('#canvas', (c) => [c.width, c.height, c.clientWidth, c.clientHeight]);
+  assert.deepEqual(size, [412, 915, 412, 915]);
+});
+
+await check('the back gesture stays on the page and reaches the game as its back key', async () => {
+  const traced = await openPage(context, '?level=0&trace=1');
+  try {
+    const url = traced.url();
+    await traced.touchscreen.tap(200, 800);  // a person has touched the page before going back
+    await traced.goBack();
+    // The ad SDK hands the back key to the host activity.
+    await until(async () => traced.lines.filter((l) => l.includes('"method":"onQuitGame"')).length,
+                (n) => n === 1, 5, 'the back key to reach the host');
+    assert.equal(traced.url(), url);
+    await traced.goBack();
+    await until(async () => traced.lines.filter((l) => l.includes('"method":"onQuitGame"')).length,
+                (n) => n === 2, 5, 'a second back key');
+  } finally {
+    await traced.close();
+  }
+});
+
 const firstFrame = await page.evaluate('window.plankwayFirstFrame');
 const levels = JSON.parse(readFileSync(join(here, '../../assets/scenes/build.json'), 'utf8'));
 const hasLevels = levels.slice(1, 52).some((name) => name);
@@ -212,6 +235,19 @@ console.log(`# page download: ${(compressed / 1048576).toFixed(2)} MB compressed
 console.log(`# time to first frame: ${Math.round(firstFrame)} ms`);
 await check('the page downloads in under 8 MB compressed', async () => {
   assert.ok(compressed < 8 * 1048576, `${compressed} bytes`);
+});
+
+await check('on a wide window the game is a portrait strip in the middle', async () => {
+  const wide = await context.newPage();
+  await wide.setViewport({ width: 1280, height: 800 });
+  await wide.goto(`${origin}/?level=0`);
+  await wide.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
+  const box = await wide.$eval('#canvas', (c) => {
+    const r = c.getBoundingClientRect();
+    return [r.left, r.top, r.width, r.height];
+  });
+  assert.deepEqual(box, [415, 0, 450, 800]);
+  await wide.close();
 });
 
 await browser.close();
