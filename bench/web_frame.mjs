@@ -18,7 +18,7 @@ const buildList = JSON.parse(readFileSync(
   join(dirname(fileURLToPath(import.meta.url)), '../assets/scenes/build.json'), 'utf8'));
 const firstLevel = buildList.findIndex((name, i) => i >= 1 && i <= 51 && name);
 const scene = option('--scene', firstLevel > 0 ? firstLevel : 0);
-const frames = option('--frames', 1200);
+const frames = option('--frames', 6000);
 const rounds = option('--rounds', 5);
 
 const work = mkdtempSync(join(tmpdir(), 'pw-bench-'));
