@@ -1,6 +1,9 @@
 #include "platform/web/WebAudio.h"
 
+#include <emscripten/emscripten.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -20,6 +23,18 @@ ALenum formatOf(const WavSound& s) {
     if (s.channels == 1) return s.bitsPerSample == 8 ? AL_FORMAT_MONO8 : AL_FORMAT_MONO16;
     return s.bitsPerSample == 8 ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16;
 }
+
+EM_JS(char*, pwAudioState, (), {
+    let state = "none";
+    try {
+        state = AL.currentCtx.audioCtx.state;
+    } catch (e) {
+    }
+    const size = lengthBytesUTF8(state) + 1;
+    const buffer = _malloc(size);
+    stringToUTF8(state, buffer, size);
+    return buffer;
+});
 
 std::vector<std::uint8_t> readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -116,6 +131,14 @@ void WebAudio::apply(Op op, const AudioSource& source) {
 void WebAudio::setPaused(bool paused) {
     if (!device_ || !context_) return;
     paused ? emscripten_alcDevicePauseSOFT(device_) : emscripten_alcDeviceResumeSOFT(device_);
+}
+
+std::string WebAudio::state() const {
+    if (!context_) return "none";
+    char* raw = pwAudioState();
+    std::string s(raw);
+    std::free(raw);
+    return s;
 }
 
 }  // namespace pw

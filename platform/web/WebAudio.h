@@ -27,6 +27,9 @@ class WebAudio final : public AudioOutput {
     void apply(Op op, const AudioSource& source) override;
     // Holds every sound while the page is hidden.
     void setPaused(bool paused);
+    // The browser's audio context: "running", "suspended" (until the first touch, or while
+    // paused), "closed", or "none" without a device.
+    std::string state() const;
 
   private:
     struct Voice {

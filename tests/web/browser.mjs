@@ -30,7 +30,7 @@ try {
     executablePath: chromium,
     headless: true,
     args: ['--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader',
-           '--ignore-gpu-blocklist', '--autoplay-policy=no-user-gesture-required'],
+           '--ignore-gpu-blocklist'],
   });
 } catch (e) {
   console.log(`SKIPPED: headless Chromium cannot start here (${e.message.split('\n')[0]})`);
@@ -129,6 +129,33 @@ await check('the back gesture stays on the page and reaches the game as its back
                 (n) => n === 2, 5, 'a second back key');
   } finally {
     await traced.close();
+  }
+});
+
+// Headless Chromium lets sound start without a touch, so the unlock on the first touch (made by
+// emscripten's OpenAL) shows only on a phone; here the sound runs after a tap, stops while the
+// page is hidden and runs again.
+await check('a hidden page runs no frames and holds its sound, and comes back', async () => {
+  const shown = await openPage(context, '?level=0');
+  try {
+    await shown.touchscreen.tap(200, 400);
+    await until(() => shown.inspect('audio'), (a) => a.context === 'running', 5, 'the sound');
+    const setHidden = (hidden) => shown.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      Object.defineProperty(document, 'visibilityState', { configurable: true,
+                                                           get: () => (h ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    const frame = (await shown.inspect('scene')).frame;
+    await sleep(500);
+    assert.equal((await shown.inspect('scene')).frame, frame, 'frames ran while hidden');
+    assert.equal((await shown.inspect('audio')).context, 'suspended');
+    await setHidden(false);
+    await until(() => shown.inspect('scene'), (s) => s.frame > frame + 5, 5, 'frames again');
+    await until(() => shown.inspect('audio'), (a) => a.context === 'running', 5, 'the sound again');
+  } finally {
+    await shown.close();
   }
 });
 
