@@ -99,8 +99,8 @@ class Page {
 
     // What the page's script may look at (tests, the browser's console): "scene" (the active
     // scene's index and name), "store" (every stored value), "object" NAME (as a script's
-    // object dump), "audio" (the state of the sound) or "features" (what this build of the
-    // page does); null for an object that is not there.
+    // object dump), "audio" (the state of the sound), "pointer" (as the game reads it) or
+    // "features" (what this build of the page does); null for an object that is not there.
     nlohmann::json inspect(const std::string& what, const std::string& name) const {
         if (what == "scene") {
             const Scene* s = rt_.activeScene();
@@ -110,6 +110,12 @@ class Page {
         if (what == "store") return rt_.store().all();
         if (what == "features") return {{"draws", false}, {"autopilot", false}};
         if (what == "audio") return {{"context", audio_->state()}};
+        if (what == "pointer") {
+            const Input& in = rt_.input();
+            return {{"position", {in.pointerPosition().x, in.pointerPosition().y}},
+                    {"held", in.pointerHeld()},
+                    {"Mouse X", in.axis("Mouse X")}};
+        }
         if (what == "object") {
             SceneObject* o = rt_.findAny(name);
             if (!o) return nullptr;

@@ -114,6 +114,17 @@ await check('the canvas fills the phone\'s screen at its pixel size', async () =
   assert.deepEqual(size, [412, 915, 412, 915]);
 });
 
+await check('a finger is the pointer, in screen pixels from the bottom left', async () => {
+  await page.touchscreen.touchStart(100, 200);
+  let pointer = await until(() => page.inspect('pointer'), (p) => p.held, 5, 'the press');
+  assert.deepEqual(pointer.position, [100, 715]);
+  await page.touchscreen.touchMove(130, 250);
+  await until(() => page.inspect('pointer'), (p) => p.position[0] === 130, 5, 'the move');
+  await page.touchscreen.touchEnd();
+  pointer = await until(() => page.inspect('pointer'), (p) => !p.held, 5, 'the release');
+  assert.deepEqual(pointer.position, [130, 665]);
+});
+
 await check('the back gesture stays on the page and reaches the game as its back key', async () => {
   const traced = await openPage(context, '?level=0&trace=1');
   try {
@@ -274,6 +285,13 @@ await check('on a wide window the game is a portrait strip in the middle', async
     return [r.left, r.top, r.width, r.height];
   });
   assert.deepEqual(box, [415, 0, 450, 800]);
+  // The mouse is the pointer too, on the canvas's own pixels.
+  await wide.mouse.move(415 + 100, 300);
+  await wide.mouse.down();
+  const pointer = await until(() => wide.evaluate(() => window.plankway.inspect('pointer')),
+                              (p) => p.held, 5, 'the press');
+  assert.deepEqual(pointer.position, [100, 500]);
+  await wide.mouse.up();
   await wide.close();
 });
 
