@@ -1,10 +1,11 @@
 // Serves the built page on 127.0.0.1 and prints its address, one line.
 // Usage: node serve.mjs BUILD_DIR [PORT]   (PORT 0: any free port; default 8080)
-// Files go out gzip-compressed to browsers that accept it, as a web host would send them.
-import { createReadStream, statSync } from 'node:fs';
+// Files go out gzip-compressed to browsers that accept it, as a web host would send them, with
+// their compressed length (the page's loading bar counts the bytes as they arrive).
+import { readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve as resolvePath, sep } from 'node:path';
-import { createGzip } from 'node:zlib';
+import { gzipSync } from 'node:zlib';
 
 const types = {
   '.html': 'text/html; charset=utf-8',
@@ -12,7 +13,18 @@ const types = {
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
   '.png': 'image/png',
+  '.json': 'application/json',
 };
+
+// Compressed once per version of a file.
+const cache = new Map();
+function compressed(file, mtime) {
+  const hit = cache.get(file);
+  if (hit && hit.mtime === mtime) return hit.body;
+  const body = gzipSync(readFileSync(file));
+  cache.set(file, { mtime, body });
+  return body;
+}
 
 export function startServer(root, port = 0) {
   const server = createServer((req, res) => {
@@ -24,26 +36,21 @@ export function startServer(root, port = 0) {
       res.writeHead(403).end();
       return;
     }
-    let size = 0;
+    let info;
     try {
-      const info = statSync(file);
+      info = statSync(file);
       if (!info.isFile() || !types[extname(file)]) throw new Error('not a page file');
-      size = info.size;
     } catch {
       res.writeHead(404).end();
       return;
     }
-    const headers = { 'Content-Type': types[extname(file)], 'Cache-Control': 'no-cache' };
     const gzip = /\bgzip\b/.test(req.headers['accept-encoding'] || '');
+    const body = gzip ? compressed(file, info.mtimeMs) : readFileSync(file);
+    const headers = { 'Content-Type': types[extname(file)], 'Cache-Control': 'no-cache',
+                      'Content-Length': body.length };
     if (gzip) headers['Content-Encoding'] = 'gzip';
-    else headers['Content-Length'] = size;
     res.writeHead(200, headers);
-    if (req.method === 'HEAD') {
-      res.end();
-      return;
-    }
-    const stream = createReadStream(file);
-    (gzip ? stream.pipe(createGzip()) : stream).pipe(res);
+    res.end(req.method === 'HEAD' ? undefined : body);
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);

@@ -267,12 +267,30 @@ await check('the store reads the browser\'s storage; an entry that is no number 
   await probe.close();
 });
 
-const files = ['index.html', 'plankway.js', 'plankway.wasm', 'plankway.data'];
+const files = ['index.html', 'files.json', 'plankway.js', 'plankway.wasm', 'plankway.data'];
 const compressed = files.reduce((n, f) => n + gzipSync(readFileSync(join(build, f))).length, 0);
 console.log(`# page download: ${(compressed / 1048576).toFixed(2)} MB compressed (${files.join(', ')})`);
 console.log(`# time to first frame: ${Math.round(firstFrame)} ms`);
 await check('the page downloads in under 8 MB compressed', async () => {
   assert.ok(compressed < 8 * 1048576, `${compressed} bytes`);
+});
+
+await check('a loading bar fills while the files arrive over a slow network', async () => {
+  const slow = await context.newPage();
+  try {
+    await slow.emulate(phone);
+    await slow.emulateNetworkConditions({ download: 256 * 1024, upload: 64 * 1024, latency: 40 });
+    await slow.goto(`${origin}/?level=0`, { waitUntil: 'domcontentloaded' });
+    const widths = [];
+    while (!(await slow.evaluate('window.plankwayFirstFrame !== undefined'))) {
+      widths.push(await slow.$eval('#fill', (e) => parseFloat(e.style.width) || 0));
+      await sleep(100);
+    }
+    assert.ok(widths.some((w) => w > 5 && w < 95), `the bar went ${widths.join(', ')}`);
+    assert.deepEqual(widths, [...widths].sort((a, b) => a - b), 'the bar went back');
+  } finally {
+    await slow.close();
+  }
 });
 
 await check('on a wide window the game is a portrait strip in the middle', async () => {
