@@ -23,10 +23,7 @@ EM_JS(char*, pwStorageReadAll, (const char* prefix), {
         text = JSON.stringify(out);
     } catch (e) {
     }
-    const size = lengthBytesUTF8(text) + 1;
-    const buffer = _malloc(size);
-    stringToUTF8(text, buffer, size);
-    return buffer;
+    return allocateUTF8(text);
 });
 
 EM_JS(int, pwStorageWrite, (const char* key, const char* value), {

@@ -30,10 +30,7 @@ EM_JS(char*, pwAudioState, (), {
         state = AL.currentCtx.audioCtx.state;
     } catch (e) {
     }
-    const size = lengthBytesUTF8(state) + 1;
-    const buffer = _malloc(size);
-    stringToUTF8(state, buffer, size);
-    return buffer;
+    return allocateUTF8(state);
 });
 
 std::vector<std::uint8_t> readFile(const std::filesystem::path& file) {

@@ -7,21 +7,17 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
-#include <glm/gtc/quaternion.hpp>
-#include <glm/trigonometric.hpp>
 #include <memory>
 #include <ostream>
 #include <streambuf>
 #include <string>
 
 #include "app/GameSetup.h"
-#include "engine/assets/ObjectWriter.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiRect.h"
 #include "platform/web/BrowserStore.h"
+#include "platform/web/PageInspect.h"
 #include "platform/web/PageOptions.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebCanvas.h"
@@ -33,13 +29,7 @@ namespace {
 // A frame after the page was hidden, or stalled, counts as at most this long.
 constexpr double kLongestFrame = 0.1;
 
-EM_JS(char*, pwPageQuery, (), {
-    const text = location.search;
-    const size = lengthBytesUTF8(text) + 1;
-    const buffer = _malloc(size);
-    stringToUTF8(text, buffer, size);
-    return buffer;
-});
+EM_JS(char*, pwPageQuery, (), { return allocateUTF8(location.search); });
 
 EM_JS(void, pwConsole, (const char* line), { console.log(UTF8ToString(line)); });
 
@@ -97,40 +87,12 @@ class Page {
         emscripten_set_visibilitychange_callback(this, true, onVisibility);
     }
 
-    // What the page's script may look at (tests, the browser's console): "scene" (the active
-    // scene's index and name), "store" (every stored value), "object" NAME (as a script's
-    // object dump), "audio" (the state of the sound), "pointer" (as the game reads it) or
-    // "features" (what this build of the page does); null for an object that is not there.
-    nlohmann::json inspect(const std::string& what, const std::string& name) const {
-        if (what == "scene") {
-            const Scene* s = rt_.activeScene();
-            if (!s) return nullptr;
-            return {{"index", s->buildIndex}, {"name", s->name}, {"frame", rt_.frame()}};
-        }
-        if (what == "store") return rt_.store().all();
+    // Adds to what inspectGame tells: "audio" (the state of the sound) and "features" (what
+    // this build of the page does).
+    nlohmann::json inspect(const std::string& what, const std::string& name) {
         if (what == "features") return {{"draws", false}, {"autopilot", false}};
         if (what == "audio") return {{"context", audio_->state()}};
-        if (what == "pointer") {
-            const Input& in = rt_.input();
-            return {{"position", {in.pointerPosition().x, in.pointerPosition().y}},
-                    {"held", in.pointerHeld()},
-                    {"Mouse X", in.axis("Mouse X")}};
-        }
-        if (what == "object") {
-            SceneObject* o = rt_.findAny(name);
-            if (!o) return nullptr;
-            // With the heading (world rotation about the vertical, degrees) and, for a widget,
-            // its rectangle on the screen in pixels from the bottom left.
-            nlohmann::json out = ObjectWriter::describe(*o, rt_.registry());
-            glm::vec3 forward = o->transform().rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
-            out["heading"] = glm::degrees(std::atan2(forward.x, forward.z));
-            if (o->getComponent<UiRect>()) {
-                UiRect::ScreenRect r = UiRect::screenRectOf(*o);
-                out["screenRect"] = {r.min.x, r.min.y, r.max.x, r.max.y};
-            }
-            return out;
-        }
-        return nullptr;
+        return inspectGame(rt_, what, name);
     }
 
     // A frame that fails ends the loop and shows why, instead of running on from a broken state.
@@ -189,7 +151,7 @@ class Page {
 
     ConsoleLines traceLines_;
     std::ostream traceOut_{&traceLines_};
-    mutable Runtime rt_;
+    Runtime rt_;
     std::unique_ptr<WebCanvas> canvas_;
     std::unique_ptr<WebInput> input_;
     WebAudio* audio_ = nullptr;
