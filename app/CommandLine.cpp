@@ -1,123 +1,159 @@
 #include "app/CommandLine.h"
 
-#include <stdexcept>
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <limits>
+
+#include "ads/model/Channel.h"
+#include "engine/assets/JsonInput.h"
 
 namespace pw {
 namespace {
 
-struct ArgReader {
-    const std::vector<std::string>& args;
-    std::size_t at = 1;
+namespace fs = std::filesystem;
 
-    bool more() const { return at < args.size(); }
-    const std::string& next() { return args[at++]; }
-    std::string value(const std::string& flag) {
-        if (!more()) throw std::invalid_argument(flag + " needs a value");
-        return next();
-    }
-    long long number(const std::string& flag, long long min) {
-        std::string v = value(flag);
-        std::size_t used = 0;
-        long long n = 0;
-        try {
-            n = std::stoll(v, &used);
-        } catch (const std::exception&) {
-            used = 0;
-        }
-        if (used != v.size() || n < min) {
-            throw std::invalid_argument(flag + " needs a whole number >= " + std::to_string(min));
-        }
-        return n;
-    }
-};
-
-void parsePlay(ArgReader& r, PlayOptions& p) {
-    while (r.more()) {
-        std::string flag = r.next();
-        if (flag == "--level") {
-            p.level = static_cast<int>(r.number(flag, 0));
-        } else if (flag == "--levels") {
-            p.levels = static_cast<int>(r.number(flag, 1));
-        } else if (flag == "--autopilot") {
-            p.autopilot = true;
-        } else if (flag == "--headless") {
-            p.headless = true;
-        } else if (flag == "--channel") {
-            p.channel = r.value(flag);
-        } else if (flag == "--host") {
-            p.host = r.value(flag);
-            if (p.host != "sim" && p.host != "none")
-                throw std::invalid_argument("--host takes sim or none");
-        } else if (flag == "--data") {
-            p.data = r.value(flag);
-        } else if (flag == "--seed") {
-            p.seed = static_cast<std::uint64_t>(r.number(flag, 0));
-        } else if (flag == "--trace") {
-            p.trace = r.value(flag);
-        } else if (flag == "--realtime") {
-            p.realtime = true;
-        } else {
-            throw std::invalid_argument("play: unknown option " + flag);
-        }
-    }
+// Digits only (no sign, no hexadecimal), within [min, max].
+template <class T>
+CLI::Validator wholeNumber(T min, T max) {
+    const std::string range = std::to_string(min) + " to " + std::to_string(max);
+    return CLI::Validator(
+        [min, max, range](std::string& text) -> std::string {
+            T n{};
+            const char* end = text.data() + text.size();
+            auto [at, error] = std::from_chars(text.data(), end, n);
+            bool digits = !text.empty() && text[0] >= '0' && text[0] <= '9';
+            if (!digits || error != std::errc() || at != end || n < min || n > max) {
+                return "expected a whole number from " + range + ", not " + quote(text);
+            }
+            return "";
+        },
+        "INT " + range);
 }
 
-void parseRun(ArgReader& r, RunOptions& o) {
-    bool haveScript = false;
-    while (r.more()) {
-        std::string arg = r.next();
-        if (arg == "--trace") {
-            o.trace = r.value(arg);
-        } else if (arg == "--data") {
-            o.data = r.value(arg);
-        } else if (!arg.starts_with("--") && !haveScript) {
-            o.script = arg;
-            haveScript = true;
-        } else {
-            throw std::invalid_argument("run: unexpected argument " + arg);
+// A folder that exists or can be made.
+const CLI::Validator kFolder(
+    [](std::string& text) -> std::string {
+        if (text.empty()) return "needs a folder name";
+        std::error_code error;
+        if (fs::exists(text, error) && !fs::is_directory(text, error)) {
+            return quote(text) + " is a file, not a folder";
         }
-    }
-    if (!haveScript) throw std::invalid_argument("run needs a SCRIPT");
+        return "";
+    },
+    "DIR");
+
+// A file to write.
+const CLI::Validator kFileToWrite(
+    [](std::string& text) -> std::string {
+        if (text.empty()) return "needs a file name";
+        std::error_code error;
+        if (fs::is_directory(text, error)) return quote(text) + " is a folder, not a file";
+        return "";
+    },
+    "FILE");
+
+std::vector<std::string> channelNames() {
+    std::vector<std::string> names;
+    for (auto& [value, name] : EnumNames<Channel>::values) names.emplace_back(name);
+    return names;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
+// Every option of play, declared here only; each says its range and its default.
+void addPlayOptions(CLI::App& play, PlayOptions& p) {
+    play.add_option("--level", p.level,
+                    "Start at build index N, 1 to 52 (1 to 51 a level, 52 the SDK test "
+                    "scene); default: resume the stored level")
+        ->option_text("N")
+        ->check(wholeNumber(1, 52));
+    play.add_option("--levels", p.levels,
+                    "Stop after K finished levels, 1 or more; default: play until quit")
+        ->option_text("K")
+        ->check(wholeNumber(1, std::numeric_limits<int>::max()));
+    play.add_flag("--autopilot", p.autopilot,
+                  "The built-in autopilot steers the runner, through the same pointer and "
+                  "\"Mouse X\" input a person gives; default: off");
+    play.add_flag("--headless", p.headless, "No window: a live terminal view; default: off");
+    const std::vector<std::string> channels = channelNames();
+    play.add_option("--channel", p.channel,
+                    "The ad channel, one of " + joined(channels) +
+                        "; default: the channel of the build's editor asset")
+        ->option_text("NAME")
+        ->check(CLI::IsMember(channels));
+    play.add_option("--host", p.host,
+                    "sim: the built-in simulated ad network answers the SDK; none: not "
+                    "Android, the test adverts show; default: sim")
+        ->option_text("sim|none")
+        ->check(CLI::IsMember({"sim", "none"}));
+    play.add_option("--data", p.data,
+                    "Folder of the settings store; default: $XDG_DATA_HOME/plankway, else "
+                    "~/.local/share/plankway")
+        ->option_text("DIR")
+        ->check(kFolder);
+    play.add_option("--seed", p.seed,
+                    "Seed of every random draw, 0 to 18446744073709551615; default: 1")
+        ->option_text("S")
+        ->check(wholeNumber<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
+    play.add_option("--trace", p.trace, "Write the event trace to FILE; default: no trace")
+        ->option_text("FILE")
+        ->check(kFileToWrite);
+    play.add_flag("--realtime", p.realtime,
+                  "Headless at wall-clock speed instead of as fast as possible; default: off");
+}
+
+void addRunOptions(CLI::App& run, RunOptions& r) {
+    run.add_option("SCRIPT", r.script, "The scenario script: JSON Lines of steps")
+        ->option_text("(required)")
+        ->required();
+    run.add_option("--trace", r.trace, "Write the trace to FILE; default: standard output")
+        ->option_text("FILE")
+        ->check(kFileToWrite);
+    run.add_option("--data", r.data,
+                   "Folder of the settings store; default: a fresh store in memory")
+        ->option_text("DIR")
+        ->check(kFolder);
 }
 
 }  // namespace
 
-CommandLine parseCommandLine(const std::vector<std::string>& args) {
+CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                             std::ostream& err) {
     CommandLine cl;
-    if (args.empty() || args[0] == "--help" || args[0] == "-h") return cl;
-    ArgReader r{args};
-    const std::string& command = args[0];
-    if (command != "play" && command != "run")
-        throw std::invalid_argument("unknown command " + command);
-    for (const std::string& a : args) {
-        if (a == "--help" || a == "-h") {
-            cl.helpTopic = command;
+    CLI::App app("Plankway: a casual 3D racing game, and its ad SDK.", "plankway");
+    app.set_version_flag("--version", std::string("plankway ") + PW_VERSION);
+    app.footer("plankway COMMAND --help lists the options of a command.");
+    CLI::App* play = app.add_subcommand("play", "Plays the game");
+    addPlayOptions(*play, cl.play);
+    CLI::App* run = app.add_subcommand(
+        "run", "Runs a scenario script headless and deterministically, writing its trace");
+    addRunOptions(*run, cl.run);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) {
+            app.exit(e, out, err);
             return cl;
         }
+        std::string help = "plankway --help";
+        for (const CLI::App* sub : app.get_subcommands())
+            help = "plankway " + sub->get_name() + " --help";
+        err << "plankway: " << oneLine(e.what()) << " (see " << help << ")\n";
+        cl.exitStatus = 2;
+        return cl;
     }
-    if (command == "play") {
+    if (play->parsed()) {
         cl.command = CommandLine::Command::Play;
-        parsePlay(r, cl.play);
-    } else {
+    } else if (run->parsed()) {
         cl.command = CommandLine::Command::Run;
-        parseRun(r, cl.run);
+    } else {
+        out << app.help();
     }
     return cl;
-}
-
-std::string usage(const std::string& topic) {
-    const std::string play =
-        "plankway play [--level N] [--levels K] [--autopilot] [--headless] [--channel NAME]\n"
-        "              [--host sim|none] [--data DIR] [--seed S] [--trace FILE] [--realtime]\n"
-        "  Plays the game. --level starts at build index N, --levels stops after K levels,\n"
-        "  --headless runs without a window, --trace writes the event trace to FILE.\n";
-    const std::string run =
-        "plankway run SCRIPT [--trace FILE] [--data DIR]\n"
-        "  Runs a scenario script headless and deterministically; the trace goes to FILE or\n"
-        "  standard output. Without --data the settings store is a fresh one in memory.\n";
-    if (topic == "play") return play;
-    if (topic == "run") return run;
-    return "usage:\n" + play + run + "plankway --help, plankway COMMAND --help\n";
 }
 
 }  // namespace pw

@@ -1,8 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
-#include <vector>
 
 namespace pw {
 
@@ -26,14 +27,16 @@ struct RunOptions {
 };
 
 struct CommandLine {
-    enum class Command { Help, Play, Run } command = Command::Help;
-    std::string helpTopic;
+    // Exit: the command line was answered (help or version, status 0) or is bad (status 2).
+    enum class Command { Exit, Play, Run } command = Command::Exit;
+    int exitStatus = 0;
     PlayOptions play;
     RunOptions run;
 };
 
-// Parses the arguments after the program name; throws std::invalid_argument naming the problem.
-CommandLine parseCommandLine(const std::vector<std::string>& args);
-std::string usage(const std::string& topic);
+// Parses the program's arguments. Help and version go to out; a bad command line is one line on
+// err.
+CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                             std::ostream& err);
 
 }  // namespace pw

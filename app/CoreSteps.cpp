@@ -1,38 +1,18 @@
 #include <cctype>
 #include <cmath>
-#include <stdexcept>
 
 #include "app/Dumps.h"
 #include "app/ScenarioRunner.h"
+#include "app/StepMembers.h"
 #include "app/StepTable.h"
 #include "engine/ui/Button.h"
 
 namespace pw {
 namespace {
 
-using Json = nlohmann::json;
-
-[[noreturn]] void bad(const std::string& what) {
-    throw std::invalid_argument(what);
-}
-
-const Json& member(const Json& step, const std::string& key) {
-    if (!step.contains(key)) bad("missing member '" + key + "'");
-    return step[key];
-}
-
-double number(const Json& step, const std::string& key, double min) {
-    const Json& v = member(step, key);
-    if (!v.is_number() || v.get<double>() < min)
-        bad("'" + key + "' must be a number >= " + std::to_string(min));
-    return v.get<double>();
-}
-
-std::string text(const Json& step, const std::string& key) {
-    const Json& v = member(step, key);
-    if (!v.is_string()) bad("'" + key + "' must be a string");
-    return v.get<std::string>();
-}
+// Longest run of one frames step, and the largest time scale a script may set.
+constexpr long kMaxFrames = 10'000'000;
+constexpr double kMaxTimeScale = 100.0;
 
 Button* findButton(Runtime& rt, const std::string& name) {
     SceneObject* o = rt.findFirst([&name](SceneObject& o) {
@@ -44,15 +24,24 @@ Button* findButton(Runtime& rt, const std::string& name) {
 
 bool matches(const Json& event, const Json& wanted) {
     for (auto it = wanted.begin(); it != wanted.end(); ++it) {
-        if (!event.contains(it.key()) || event[it.key()] != it.value()) return false;
+        auto found = event.find(it.key());
+        if (found == event.end() || *found != it.value()) return false;
     }
     return true;
 }
 
+float floatValue(const Json& v, const char* what) {
+    auto n = floatOf<float>(v);
+    if (!n) badStep(std::string(what) + " must be a number that fits a float");
+    return *n;
+}
+
 void untilStep(const Json& step, ScenarioRunner& r) {
-    const Json& wanted = member(step, "until");
-    if (!wanted.is_object()) bad("'until' must be an object of event members");
-    double maxSeconds = step.contains("max_seconds") ? number(step, "max_seconds", 0.0) : 60.0;
+    const Json& wanted = stepMember(step, "until");
+    if (!wanted.is_object()) badStep("'until' must be an object of event members");
+    double maxSeconds = step.contains("max_seconds")
+                            ? stepNumber(step, "max_seconds", 0.0, kMaxScriptSeconds)
+                            : 60.0;
     bool seen = false;
     auto token = r.runtime().trace().written.subscribe([&](const TraceJson& event) {
         if (matches(Json(event), wanted)) seen = true;
@@ -63,115 +52,113 @@ void untilStep(const Json& step, ScenarioRunner& r) {
 }
 
 void keyStep(const Json& step, ScenarioRunner& r) {
-    std::string key = text(step, "key");
+    std::string key = stepText(step, "key");
     bool letter = key.size() == 1 && std::isalpha(static_cast<unsigned char>(key[0]));
-    if (!letter && key != "Escape" && key != "Backspace") bad("unknown key '" + key + "'");
+    if (!letter && key != "Escape" && key != "Backspace") badStep("unknown key " + quote(key));
     if (letter) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
     r.runtime().input().queueKey(key);
 }
 
 void messageStep(const Json& step, ScenarioRunner& r) {
-    const Json& m = member(step, "message");
-    if (!m.is_object()) bad("'message' must be an object");
-    HostMessage msg{text(m, "object"), text(m, "method"), std::nullopt};
-    if (m.contains("arg")) msg.arg = text(m, "arg");
+    const Json& m = stepMember(step, "message");
+    if (!m.is_object()) badStep("'message' must be an object");
     for (auto it = m.begin(); it != m.end(); ++it) {
         if (it.key() != "object" && it.key() != "method" && it.key() != "arg")
-            bad("message takes no member '" + it.key() + "'");
+            badStep("message takes no member " + quote(it.key()));
     }
+    HostMessage msg{stepText(m, "object"), stepText(m, "method"), std::nullopt};
+    if (m.contains("arg")) msg.arg = stepText(m, "arg");
     r.runtime().host().postMessage(std::move(msg));
 }
 
 void sendStep(const Json& step, ScenarioRunner& r) {
-    const Json& m = member(step, "send");
-    if (!m.is_object()) bad("'send' must be an object");
-    std::string object = text(m, "object"), method = text(m, "method");
+    const Json& m = stepMember(step, "send");
+    if (!m.is_object()) badStep("'send' must be an object");
+    std::string object = stepText(m, "object"), method = stepText(m, "method");
     CallArg arg;
-    if (m.contains("arg")) {
-        if (m["arg"].is_string()) {
-            arg = m["arg"].get<std::string>();
-        } else if (m["arg"].is_number_integer()) {
-            arg = m["arg"].get<int>();
+    if (auto it = m.find("arg"); it != m.end()) {
+        if (it->is_string()) {
+            arg = it->get<std::string>();
+        } else if (auto n = integerIn<int>(*it)) {
+            arg = *n;
         } else {
-            bad("'arg' must be a string or an integer");
+            badStep("'arg' must be a string or an integer of 32 bits");
         }
     }
     SceneObject* target = r.runtime().find(object);
-    if (!target) bad("no active object '" + object + "'");
+    if (!target) badStep("no active object " + quote(object));
     if (!target->callByName(method, arg))
-        bad("object '" + object + "' has no method '" + method + "'");
+        badStep("object " + quote(object) + " has no method " + quote(method));
 }
 
 void dumpStep(const Json& step, ScenarioRunner& r) {
-    std::string what = text(step, "dump");
+    std::string what = stepText(step, "dump");
     if (what == "store") {
         dumpStore(r.runtime());
     } else if (what == "scene") {
         dumpScene(r.runtime());
     } else if (what == "object") {
-        std::string name = text(step, "name");
-        if (!dumpObject(r.runtime(), name)) bad("no object '" + name + "'");
+        std::string name = stepText(step, "name");
+        if (!dumpObject(r.runtime(), name)) badStep("no object " + quote(name));
     } else {
-        bad("unknown dump '" + what + "'");
+        badStep("unknown dump " + quote(what));
     }
 }
 
 void loadStep(const Json& step, ScenarioRunner& r) {
-    const Json& v = member(step, "load");
-    int count = static_cast<int>(r.runtime().buildList().size());
-    if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() >= count) {
-        bad("'load' must be a build index from 0 to " + std::to_string(count - 1));
+    const auto& list = r.runtime().buildList();
+    auto index = integerIn<int>(stepMember(step, "load"), 0, static_cast<int>(list.size()) - 1);
+    if (!index) {
+        badStep("'load' must be a build index from 0 to " +
+                std::to_string(static_cast<long>(list.size()) - 1));
     }
-    if (r.runtime().buildList()[v.get<std::size_t>()].empty()) {
-        bad("build index " + std::to_string(v.get<int>()) + " holds no scene");
+    if (list[static_cast<std::size_t>(*index)].empty()) {
+        badStep("build index " + std::to_string(*index) + " holds no scene");
     }
-    r.runtime().requestSceneLoad(v.get<int>());
+    r.runtime().requestSceneLoad(*index);
 }
 
 }  // namespace
 
 void addCoreSteps(StepTable& t) {
     t.add("frames", {}, [](const Json& s, ScenarioRunner& r) {
-        const Json& v = member(s, "frames");
-        if (!v.is_number_integer() || v.get<long>() < 0)
-            bad("'frames' must be a whole number >= 0");
-        r.runFrames(v.get<long>());
+        r.runFrames(stepWholeNumber(s, "frames", 0, kMaxFrames));
     });
     t.add("seconds", {}, [](const Json& s, ScenarioRunner& r) {
-        double seconds = number(s, "seconds", 0.0);
+        double seconds = stepNumber(s, "seconds", 0.0, kMaxScriptSeconds);
         r.runFrames(static_cast<long>(std::ceil(seconds / r.boot().dt - 1e-9)));
     });
     t.add("until", {"max_seconds"}, untilStep);
     t.add("pointer", {}, [](const Json& s, ScenarioRunner& r) {
-        std::string state = text(s, "pointer");
-        if (state != "down" && state != "up") bad("'pointer' must be \"down\" or \"up\"");
+        std::string state = stepText(s, "pointer");
+        if (state != "down" && state != "up") badStep("'pointer' must be \"down\" or \"up\"");
         r.runtime().input().queuePointer(state == "down");
     });
     t.add("pointer_at", {}, [](const Json& s, ScenarioRunner& r) {
-        const Json& v = member(s, "pointer_at");
-        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-            bad("'pointer_at' must be [X, Y]");
-        r.runtime().input().queuePointerPosition({v[0].get<float>(), v[1].get<float>()});
+        const Json& v = stepMember(s, "pointer_at");
+        if (!v.is_array() || v.size() != 2) badStep("'pointer_at' must be [X, Y]");
+        r.runtime().input().queuePointerPosition(
+            {floatValue(v[0], "X of 'pointer_at'"), floatValue(v[1], "Y of 'pointer_at'")});
     });
     t.add("axis", {}, [](const Json& s, ScenarioRunner& r) {
-        const Json& v = member(s, "axis");
-        if (!v.is_object()) bad("'axis' must be an object of axis values");
+        const Json& v = stepMember(s, "axis");
+        if (!v.is_object()) badStep("'axis' must be an object of axis values");
         for (auto it = v.begin(); it != v.end(); ++it) {
-            if (!it.value().is_number()) bad("axis '" + it.key() + "' must be a number");
-            r.runtime().input().setAxis(it.key(), it.value().get<float>());
+            std::string what = "axis " + quote(it.key());
+            r.runtime().input().setAxis(it.key(), floatValue(it.value(), what.c_str()));
         }
     });
     t.add("key", {}, keyStep);
     t.add("click", {}, [](const Json& s, ScenarioRunner& r) {
-        std::string name = text(s, "click");
+        std::string name = stepText(s, "click");
         Button* button = findButton(r.runtime(), name);
-        if (!button) bad("no active button '" + name + "'");
-        if (!button->click()) bad("button '" + name + "' is not interactable");
+        if (!button) badStep("no active button " + quote(name));
+        if (!button->click()) badStep("button " + quote(name) + " is not interactable");
     });
     t.add("message", {}, messageStep);
     t.add("send", {}, sendStep);
     t.add("timescale", {}, [](const Json& s, ScenarioRunner& r) {
-        r.runtime().time().setTimeScale(number(s, "timescale", 0.0));
+        r.runtime().time().setTimeScale(stepNumber(s, "timescale", 0.0, kMaxTimeScale));
     });
     t.add("load", {}, loadStep);
     t.add("dump", {"name"}, dumpStep);

@@ -6,6 +6,7 @@
 #include "ads/manager/RegisterAdManager.h"
 #include "bridge/RegisterBridge.h"
 #include "engine/assets/AssetError.h"
+#include "engine/assets/JsonInput.h"
 #include "engine/core/Runtime.h"
 #include "host/SimHost.h"
 #include "sdktools/RegisterSdkTools.h"
@@ -42,7 +43,7 @@ void attachHost(Runtime& rt, const HostOptions& host) {
     } else if (host.kind == "none") {
         rt.platform().android = false;
     } else {
-        throw std::invalid_argument("host '" + host.kind + "' is not available in this build");
+        throw std::invalid_argument("host " + quote(host.kind) + " is not available in this build");
     }
 }
 
@@ -55,6 +56,18 @@ void configureGame(Runtime& runtime, const HostOptions& host) {
     runtime.setBuildList(readBuildList(runtime.resources()));
     attachHost(runtime, host);
     QVRInit::install(runtime);
+}
+
+std::optional<std::string> firstSceneProblem(const Runtime& runtime, int buildIndex) {
+    const auto& list = runtime.buildList();
+    if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= list.size()) {
+        return "no build index " + std::to_string(buildIndex) + " (the build list holds 0 to " +
+               std::to_string(static_cast<long>(list.size()) - 1) + ")";
+    }
+    if (list[static_cast<std::size_t>(buildIndex)].empty()) {
+        return "build index " + std::to_string(buildIndex) + " holds no scene yet";
+    }
+    return std::nullopt;
 }
 
 }  // namespace pw

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "host/ScriptedHost.h"
@@ -16,5 +17,8 @@ struct HostOptions {
 // Makes a runtime ready to start the game: component types, the build list, the host activity
 // and the start-up hooks.
 void configureGame(Runtime& runtime, const HostOptions& host);
+
+// Why a configured runtime cannot start at that build index; nothing when it can.
+std::optional<std::string> firstSceneProblem(const Runtime& runtime, int buildIndex);
 
 }  // namespace pw

@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <thread>
 
 #include "app/GameSetup.h"
+#include "engine/assets/JsonInput.h"
 #include "engine/core/Runtime.h"
 #include "engine/store/SqliteStore.h"
 
@@ -30,23 +32,29 @@ int playGame(const PlayOptions& options) {
     std::signal(SIGTERM, [](int) { gQuit = 1; });
 
     Runtime rt;
+    rt.log().setSink([](const std::string& line) { std::cout << line << std::endl; });
+    rt.random().reseed(options.seed);
+    if (options.channel) rt.platform().launchOptions["editor"] = {{"channel", *options.channel}};
+    configureGame(rt, HostOptions{options.host, {}});
+    if (options.level) {
+        if (auto problem = firstSceneProblem(rt, *options.level)) {
+            throw std::invalid_argument("--level " + std::to_string(*options.level) + ": " +
+                                        *problem);
+        }
+    }
     std::ofstream traceFile;
     if (options.trace) {
         traceFile.open(*options.trace);
         if (!traceFile) {
-            std::cerr << "cannot write the trace file " << options.trace->string() << "\n";
+            std::cerr << "cannot write the trace file " << quote(options.trace->string()) << "\n";
             return 1;
         }
         rt.trace().setOutput(&traceFile);
     }
-    rt.log().setSink([](const std::string& line) { std::cout << line << std::endl; });
-    rt.random().reseed(options.seed);
-    if (options.channel) rt.platform().launchOptions["editor"] = {{"channel", *options.channel}};
     std::filesystem::path data = options.data.value_or(defaultDataDir());
     rt.platform().dataDir = data;
     rt.setStore(SqliteStore::open(data / "settings.db",
                                   [&rt](const std::string& l) { rt.log().write(l); }));
-    configureGame(rt, HostOptions{options.host, {}});
     rt.start(options.level.value_or(0));
 
     if (!options.headless) rt.log().write("no window in this build yet: playing headless");

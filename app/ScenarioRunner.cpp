@@ -8,6 +8,7 @@
 #include "app/ScriptError.h"
 #include "app/SdkSteps.h"
 #include "engine/assets/AssetError.h"
+#include "engine/assets/JsonInput.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 
@@ -28,7 +29,7 @@ ScenarioRunner::ScenarioRunner(Script script, std::ostream& trace,
 ScenarioRunner::~ScenarioRunner() = default;
 
 void ScenarioRunner::setUp() {
-    const BootConfig& boot = script_.boot;
+    BootConfig& boot = script_.boot;
     runtime_ = std::make_unique<Runtime>();
     Runtime& rt = *runtime_;
     rt.trace().setOutput(&trace_);
@@ -37,7 +38,8 @@ void ScenarioRunner::setUp() {
     rt.platform().screenHeight = boot.screenHeight;
     rt.platform().systemLanguage = boot.language;
     rt.platform().productName = boot.product;
-    rt.platform().launchOptions["editor"] = boot.editor;
+    rt.platform().launchOptions["editor"] = std::move(boot.editor);
+    rt.platform().editorSource = bootMember("editor");
     rt.random().reseed(boot.seed);
     rt.time().setFixedDeltaTime(boot.fixedDt);
     if (dataDir_) {
@@ -49,6 +51,15 @@ void ScenarioRunner::setUp() {
     HostOptions host{boot.host, boot.waterfall};
     configureGame(rt, host);
     if (extraSetup_) extraSetup_(rt);
+    if (auto problem = firstSceneProblem(rt, boot.scene)) {
+        throw ScriptError(script_.path.string(), script_.bootLine,
+                          "boot member 'scene': " + *problem);
+    }
+}
+
+// "SCRIPT:LINE: boot member 'KEY'", the start of an error in a boot member.
+std::string ScenarioRunner::bootMember(const std::string& key) const {
+    return ScriptError(script_.path.string(), script_.bootLine, "boot member " + quote(key)).what();
 }
 
 void ScenarioRunner::run() {

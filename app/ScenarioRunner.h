@@ -31,6 +31,7 @@ class ScenarioRunner {
 
   private:
     void setUp();
+    std::string bootMember(const std::string& key) const;
 
     Script script_;
     std::ostream& trace_;

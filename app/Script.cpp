@@ -1,13 +1,18 @@
 #include "app/Script.h"
 
+#include <cerrno>
+#include <charconv>
 #include <fstream>
+#include <system_error>
 
 #include "app/ScriptError.h"
+#include "engine/assets/JsonInput.h"
+#include "engine/core/Time.h"
 
 namespace pw {
 namespace {
 
-using Json = nlohmann::json;
+namespace fs = std::filesystem;
 
 struct BootReader {
     const std::string& script;
@@ -15,35 +20,39 @@ struct BootReader {
     BootConfig& boot;
 
     [[noreturn]] void fail(const std::string& member, const std::string& what) const {
-        throw ScriptError(script, line, "boot member '" + member + "': " + what);
+        throw ScriptError(script, line, "boot member " + quote(member) + ": " + what);
     }
 
-    double number(const std::string& key, const Json& v) const {
-        if (!v.is_number()) fail(key, "expected a number");
-        return v.get<double>();
-    }
-    int integer(const std::string& key, const Json& v) const {
-        if (!v.is_number_integer()) fail(key, "expected an integer");
-        return v.get<int>();
+    double seconds(const std::string& key, const Json& v, double min) const {
+        auto d = numberIn(v, min, 1.0);
+        if (!d) fail(key, "expected seconds from " + excerpt(min) + " to 1");
+        return *d;
     }
     std::string text(const std::string& key, const Json& v) const {
         if (!v.is_string()) fail(key, "expected a string");
         return v.get<std::string>();
     }
 
+    void readAssets(const Json& v, const fs::path& folder) {
+        fs::path root = folder / text("assets", v);
+        std::error_code error;
+        if (!fs::is_directory(root, error)) fail("assets", "no folder " + quote(root.string()));
+        boot.assets = std::move(root);
+    }
+
     void readWaterfall(const Json& v) {
         if (!v.is_object()) fail("waterfall", "expected an object of kinds");
         for (auto it = v.begin(); it != v.end(); ++it) {
+            const std::string& key = it.key();
+            int kind = 0;
+            auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), kind);
+            if (error != std::errc() || end != key.data() + key.size() || key.empty()) {
+                fail("waterfall", "kind " + quote(key) + " is not a number");
+            }
             const Json& pair = it.value();
             if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() ||
                 !pair[1].is_string()) {
-                fail("waterfall", "kind " + it.key() + " needs [\"ADID\", \"OPENID\"]");
-            }
-            int kind = 0;
-            try {
-                kind = std::stoi(it.key());
-            } catch (const std::exception&) {
-                fail("waterfall", "kind '" + it.key() + "' is not a number");
+                fail("waterfall", "kind " + quote(key) + " needs [\"ADID\", \"OPENID\"]");
             }
             boot.waterfall[kind] = {pair[0].get<std::string>(), pair[1].get<std::string>()};
         }
@@ -52,32 +61,43 @@ struct BootReader {
     void readStore(const Json& v) {
         if (!v.is_object()) fail("store", "expected an object of integers");
         for (auto it = v.begin(); it != v.end(); ++it) {
-            if (!it.value().is_number_integer())
-                fail("store", "'" + it.key() + "' is not an integer");
-            boot.store[it.key()] = it.value().get<int>();
+            auto n = integerIn<int>(it.value());
+            if (!n) fail("store", quote(it.key()) + " is not an integer of 32 bits");
+            boot.store[it.key()] = *n;
         }
     }
 
     void readScreen(const Json& v) {
-        if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() ||
-            !v[1].is_number_integer() || v[0].get<int>() <= 0 || v[1].get<int>() <= 0) {
-            fail("screen", "expected [width, height] in pixels");
+        constexpr int kMaxPixels = 100000;
+        std::optional<int> w, h;
+        if (v.is_array() && v.size() == 2) {
+            w = integerIn<int>(v[0], 1, kMaxPixels);
+            h = integerIn<int>(v[1], 1, kMaxPixels);
         }
-        boot.screenWidth = v[0].get<int>();
-        boot.screenHeight = v[1].get<int>();
+        if (!w || !h) fail("screen", "expected [width, height] in pixels, 1 to 100000");
+        boot.screenWidth = *w;
+        boot.screenHeight = *h;
     }
 
-    void read(const std::string& key, const Json& v, const std::filesystem::path& folder) {
+    void readOneOf(const std::string& key, const Json& v, std::string& out,
+                   std::initializer_list<const char*> names) {
+        out = text(key, v);
+        std::string list;
+        for (const char* name : names) {
+            if (out == name) return;
+            list += (list.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+        }
+        fail(key, "expected one of " + list);
+    }
+
+    void read(const std::string& key, Json& v, const fs::path& folder) {
         if (key == "assets") {
-            boot.assets = folder / text(key, v);
+            readAssets(v, folder);
         } else if (key == "editor") {
             if (!v.is_object()) fail(key, "expected an object");
-            boot.editor = v;
+            boot.editor = std::move(v);
         } else if (key == "host") {
-            boot.host = text(key, v);
-            if (boot.host != "android" && boot.host != "sim" && boot.host != "none") {
-                fail(key, "expected \"android\", \"sim\" or \"none\"");
-            }
+            readOneOf(key, v, boot.host, {"android", "sim", "none"});
         } else if (key == "waterfall") {
             readWaterfall(v);
         } else if (key == "store") {
@@ -85,19 +105,19 @@ struct BootReader {
         } else if (key == "screen") {
             readScreen(v);
         } else if (key == "language") {
-            boot.language = text(key, v);
-            if (boot.language != "English" && boot.language != "Chinese") {
-                fail(key, "expected \"English\" or \"Chinese\"");
-            }
+            readOneOf(key, v, boot.language, {"English", "Chinese"});
         } else if (key == "seed") {
-            if (!v.is_number_unsigned()) fail(key, "expected a non-negative integer");
-            boot.seed = v.get<std::uint64_t>();
-        } else if (key == "dt" || key == "fixed_dt") {
-            double d = number(key, v);
-            if (!(d > 0.0 && d <= 1.0)) fail(key, "expected seconds in (0, 1]");
-            (key == "dt" ? boot.dt : boot.fixedDt) = d;
+            auto seed = integerIn<std::uint64_t>(v);
+            if (!seed) fail(key, "expected a whole number from 0 to 2^64-1");
+            boot.seed = *seed;
+        } else if (key == "dt") {
+            boot.dt = seconds(key, v, kMinScriptDt);
+        } else if (key == "fixed_dt") {
+            boot.fixedDt = seconds(key, v, Time::kMinFixedDelta);
         } else if (key == "scene") {
-            boot.scene = integer(key, v);
+            auto scene = integerIn<int>(v, 0);
+            if (!scene) fail(key, "expected a build index");
+            boot.scene = *scene;
         } else if (key == "product") {
             boot.product = text(key, v);
         } else {
@@ -111,38 +131,73 @@ bool skipped(const std::string& line) {
     return first == std::string::npos || line[first] == '#';
 }
 
+// Reads one line without its end; false at the end of the input. A line longer than
+// kMaxScriptLine stops at that length with tooLong set.
+bool readLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+        if (c == '\n') return true;
+        if (line.size() == kMaxScriptLine) {
+            tooLong = true;
+            return true;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    return !line.empty();
+}
+
+std::string systemReason() {
+    return std::generic_category().message(errno);
+}
+
 }  // namespace
 
-Script loadScript(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::string name = path.string();
-    if (!in) throw ScriptError(name, 0, "cannot read the script");
+Script readScript(std::istream& in, const fs::path& path) {
+    const std::string name = path.string();
     Script script;
     script.path = path;
-    std::string text;
+    std::string text, error;
+    bool tooLong = false;
     int number = 0;
     bool first = true;
-    while (std::getline(in, text)) {
+    while (readLine(in, text, tooLong)) {
         ++number;
+        if (tooLong) {
+            throw ScriptError(name, number,
+                              "longer than " + std::to_string(kMaxScriptLine) + " bytes");
+        }
         if (skipped(text)) continue;
-        Json j = Json::parse(text, nullptr, false);
-        if (j.is_discarded() || !j.is_object())
-            throw ScriptError(name, number, "not a JSON object");
-        if (first && j.size() == 1 && j.contains("boot")) {
-            if (!j["boot"].is_object()) throw ScriptError(name, number, "boot must be an object");
+        std::optional<Json> j = parseJson(text, error);
+        if (!j) throw ScriptError(name, number, error);
+        if (!j->is_object()) throw ScriptError(name, number, "not a JSON object");
+        auto boot = j->find("boot");
+        if (first && j->size() == 1 && boot != j->end()) {
+            if (!boot->is_object()) throw ScriptError(name, number, "boot must be an object");
             script.bootLine = number;
             BootReader reader{name, number, script.boot};
-            for (auto it = j["boot"].begin(); it != j["boot"].end(); ++it) {
+            for (auto it = boot->begin(); it != boot->end(); ++it) {
                 reader.read(it.key(), it.value(), script.folder());
             }
-        } else if (j.contains("boot")) {
+        } else if (boot != j->end()) {
             throw ScriptError(name, number, "boot is only allowed on the first line");
         } else {
-            script.steps.push_back({number, std::move(j)});
+            script.steps.push_back({number, std::move(*j)});
         }
         first = false;
     }
+    if (in.bad()) throw ScriptError(name, 0, "cannot read the script: " + systemReason());
     return script;
+}
+
+Script loadScript(const fs::path& path) {
+    std::error_code error;
+    if (fs::is_directory(path, error)) {
+        throw ScriptError(path.string(), 0, "cannot read the script: it is a folder");
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ScriptError(path.string(), 0, "cannot read the script: " + systemReason());
+    return readScript(in, path);
 }
 
 }  // namespace pw

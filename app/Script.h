@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <istream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -42,8 +43,17 @@ struct Script {
     std::filesystem::path folder() const { return path.parent_path(); }
 };
 
-// Reads a script: JSON Lines, blank and '#' lines skipped, an optional boot line first.
-// Throws ScriptError naming the line for a line that is not a JSON object or a bad boot member.
+// Frame durations and step lengths a script may give, in seconds.
+inline constexpr double kMinScriptDt = 1e-4;
+inline constexpr double kMaxScriptSeconds = 86400.0;
+// Longest script line, in bytes.
+inline constexpr std::size_t kMaxScriptLine = 1 << 20;
+
+// Reads a script: JSON Lines, blank and '#' lines skipped, an optional boot line first. Throws
+// ScriptError naming the line for a line that is not a JSON object, is too long or too deeply
+// nested, or has a bad boot member, and naming the script when it cannot be read.
 Script loadScript(const std::filesystem::path& path);
+// The same from a stream; path names the script and is the base of its relative paths.
+Script readScript(std::istream& in, const std::filesystem::path& path);
 
 }  // namespace pw

@@ -4,32 +4,15 @@
 
 #include "ads/facade/QVRGlobal.h"
 #include "app/ScenarioRunner.h"
+#include "app/StepMembers.h"
 #include "app/StepTable.h"
 
 namespace pw {
 namespace {
 
-using Json = nlohmann::json;
-
-[[noreturn]] void bad(const std::string& what) {
-    throw std::invalid_argument(what);
-}
-
-std::string text(const Json& step, const std::string& key) {
-    if (!step.contains(key) || !step[key].is_string()) bad("'" + key + "' must be a string");
-    return step[key].get<std::string>();
-}
-
-bool flag(const Json& step, const std::string& key, bool fallback) {
-    if (!step.contains(key)) return fallback;
-    if (!step[key].is_boolean()) bad("'" + key + "' must be true or false");
-    return step[key].get<bool>();
-}
-
 float seconds(const Json& step, const std::string& key) {
     if (!step.contains(key)) return 0.0f;
-    if (!step[key].is_number()) bad("'" + key + "' must be a number of seconds");
-    return step[key].get<float>();
+    return static_cast<float>(stepNumber(step, key, 0.0, kMaxScriptSeconds));
 }
 
 // A callback that writes {"ev": "callback", "label": LABEL} when it runs.
@@ -41,31 +24,31 @@ Callback labelled(const std::string& label) {
 
 // The callback of an optional label member; none when the member is absent.
 Callback optionalLabel(const Json& step, const std::string& key) {
-    return step.contains(key) ? labelled(text(step, key)) : Callback();
+    return step.contains(key) ? labelled(stepText(step, key)) : Callback();
 }
 
 void adsStep(const Json& step, ScenarioRunner&) {
-    QVRGlobal::StartAds().CallAds(text(step, "ads"), optionalLabel(step, "ok"),
+    QVRGlobal::StartAds().CallAds(stepText(step, "ads"), optionalLabel(step, "ok"),
                                   optionalLabel(step, "fail"));
 }
 
 void bannerStep(const Json& step, ScenarioRunner&) {
-    if (!step.contains("show")) bad("missing member 'show'");
-    QVRGlobal::StartAds().CallRefreshBanner(text(step, "banner"), flag(step, "show", true));
+    if (!step.contains("show")) badStep("missing member 'show'");
+    QVRGlobal::StartAds().CallRefreshBanner(stepText(step, "banner"), stepFlag(step, "show", true));
 }
 
 // With "raise" the callback fails after writing its event.
 void scheduleStep(const Json& step, ScenarioRunner&) {
     Callback write = optionalLabel(step, "label");
     Callback action = write;
-    if (flag(step, "raise", false)) {
+    if (stepFlag(step, "raise", false)) {
         action = [write] {
             if (write) write();
             throw std::runtime_error("scheduled callback raised");
         };
     }
-    const std::string key = text(step, "schedule");
-    if (flag(step, "once", false)) {
+    const std::string key = stepText(step, "schedule");
+    if (stepFlag(step, "once", false)) {
         QVRGlobal::ScheduleOnce(key, action, seconds(step, "interval"), seconds(step, "delay"));
     } else {
         QVRGlobal::Schedule(key, action, seconds(step, "interval"), seconds(step, "delay"));
@@ -73,15 +56,15 @@ void scheduleStep(const Json& step, ScenarioRunner&) {
 }
 
 void queryStep(const Json& step, ScenarioRunner& r) {
-    const std::string what = text(step, "query");
+    const std::string what = stepText(step, "query");
     if (what == "channel") {
         r.runtime().trace().write("query", {{"channel", channelName(QVRGlobal::GetChannel())}});
     } else if (what == "reward_ready") {
-        const std::string key = text(step, "key");
+        const std::string key = stepText(step, "key");
         r.runtime().trace().write("query",
                                   {{"key", key}, {"ready", QVRGlobal::IsRewardAdAvaliable(key)}});
     } else {
-        bad("unknown query '" + what + "' (channel or reward_ready)");
+        badStep("unknown query " + quote(what) + " (channel or reward_ready)");
     }
 }
 
@@ -92,11 +75,11 @@ void addSdkSteps(StepTable& t) {
     t.add("banner", {"show"}, bannerStep);
     t.add("schedule", {"interval", "delay", "once", "label", "raise"}, scheduleStep);
     t.add("cancel", {},
-          [](const Json& s, ScenarioRunner&) { QVRGlobal::CancelSchedule(text(s, "cancel")); });
+          [](const Json& s, ScenarioRunner&) { QVRGlobal::CancelSchedule(stepText(s, "cancel")); });
     t.add("toast", {},
-          [](const Json& s, ScenarioRunner&) { QVRGlobal::ShowToast(text(s, "toast")); });
+          [](const Json& s, ScenarioRunner&) { QVRGlobal::ShowToast(stepText(s, "toast")); });
     t.add("more_games", {}, [](const Json& s, ScenarioRunner&) {
-        if (!flag(s, "more_games", false)) bad("'more_games' must be true");
+        if (!stepFlag(s, "more_games", false)) badStep("'more_games' must be true");
         QVRGlobal::MoreGame();
     });
     t.add("query", {"key"}, queryStep);

@@ -6,6 +6,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/ScriptError.h"
 #include "engine/assets/AssetError.h"
+#include "engine/assets/JsonInput.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ int runScript(const pw::RunOptions& options) {
     if (options.trace) {
         file.open(*options.trace);
         if (!file) {
-            std::cerr << "cannot write the trace file " << options.trace->string() << "\n";
+            std::cerr << "cannot write the trace file " << pw::quote(options.trace->string())
+                      << "\n";
             return 1;
         }
     }
@@ -24,33 +26,33 @@ int runScript(const pw::RunOptions& options) {
     return 0;
 }
 
+// Every error is one line on standard error.
+int fail(const std::string& what, int status) {
+    std::cerr << pw::oneLine(what) << "\n";
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    pw::CommandLine cl = pw::parseCommandLine(argc, argv, std::cout, std::cerr);
     try {
-        pw::CommandLine cl = pw::parseCommandLine(args);
         switch (cl.command) {
-            case pw::CommandLine::Command::Help:
-                std::cout << pw::usage(cl.helpTopic);
-                return 0;
+            case pw::CommandLine::Command::Exit:
+                return cl.exitStatus;
             case pw::CommandLine::Command::Play:
                 return pw::playGame(cl.play);
             case pw::CommandLine::Command::Run:
                 return runScript(cl.run);
         }
     } catch (const std::invalid_argument& e) {
-        std::cerr << "plankway: " << e.what() << "\n" << pw::usage("");
-        return 2;
+        return fail(std::string("plankway: ") + e.what(), 2);
     } catch (const pw::ScriptError& e) {
-        std::cerr << e.what() << "\n";
-        return 2;
+        return fail(e.what(), 2);
     } catch (const pw::AssetError& e) {
-        std::cerr << e.what() << "\n";
-        return 2;
+        return fail(e.what(), 2);
     } catch (const std::exception& e) {
-        std::cerr << "plankway: " << e.what() << "\n";
-        return 1;
+        return fail(std::string("plankway: ") + e.what(), 1);
     }
     return 0;
 }

@@ -1,31 +1,33 @@
 #include "bridge/CallBackInfo.h"
 
-#include <nlohmann/json.hpp>
-#include <utility>
+#include "engine/assets/JsonInput.h"
 
 namespace pw {
+namespace {
+
+// A member's text: a string as it is, a whole number as its decimal text where numbers are
+// taken; any other value leaves the member unset.
+std::optional<std::string> memberText(const Json& j, const char* name, bool takesNumbers) {
+    auto it = j.find(name);
+    if (it == j.end()) return std::nullopt;
+    if (it->is_string()) return it->get<std::string>();
+    if (takesNumbers && it->is_number_unsigned()) return std::to_string(it->get<std::uint64_t>());
+    if (takesNumbers && it->is_number_integer()) return std::to_string(it->get<std::int64_t>());
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<CallBackInfo> CallBackInfo::parse(std::string_view text, std::string& error) {
-    // A raw NUL is never valid JSON, but the reader would take it for the end of the text.
-    const nlohmann::json j = text.find('\0') == std::string_view::npos
-                                 ? nlohmann::json::parse(text.begin(), text.end(), nullptr, false)
-                                 : nullptr;
-    if (!j.is_object()) {
+    std::optional<Json> j = parseJson(text, error);
+    if (!j || !j->is_object()) {
         error = "the text is not a JSON object";
         return std::nullopt;
     }
     CallBackInfo info;
-    for (auto [member, field] :
-         {std::pair{"type", &CallBackInfo::type}, std::pair{"param", &CallBackInfo::param},
-          std::pair{"msg", &CallBackInfo::msg}}) {
-        auto it = j.find(member);
-        if (it == j.end()) continue;
-        if (!it->is_string()) {
-            error = std::string("member \"") + member + "\" is not a string";
-            return std::nullopt;
-        }
-        info.*field = it->get<std::string>();
-    }
+    info.type = memberText(*j, "type", true);
+    info.param = memberText(*j, "param", true);
+    info.msg = memberText(*j, "msg", false);
     return info;
 }
 

@@ -11,8 +11,10 @@ struct CallBackInfo {
     std::optional<std::string> param;  // host slot number as decimal text
     std::optional<std::string> msg;    // free text, never read
 
-    // Absent, with error saying why, when the text is not a JSON object or one of the three
-    // members is not a string; other members are ignored.
+    // Absent, with error saying why, when the text is not a JSON object. A member of another
+    // type counts as unset, except that a whole number in type or param counts as its decimal
+    // text (hosts that write the slot as a number still have their reward granted); other
+    // members are ignored.
     static std::optional<CallBackInfo> parse(std::string_view text, std::string& error);
 };
 

@@ -1,5 +1,5 @@
 # The WebAssembly build's libraries, under the names the native build finds them by.
-# Header-only ones (nlohmann-json, glm, stb) come from Debian's include folders; Bullet and SQLite
+# Header-only ones (nlohmann-json, glm, CLI11, stb) come from Debian's include folders; Bullet and SQLite
 # are compiled from Debian's source packages, fetched into the build tree.
 
 set(PW_WEB_DEPS "${CMAKE_BINARY_DIR}/_deps")
@@ -13,7 +13,7 @@ endif()
 # headers are not the WebAssembly ones).
 set(PW_WEB_HEADERS "${PW_WEB_DEPS}/include")
 file(MAKE_DIRECTORY "${PW_WEB_HEADERS}")
-foreach(dir nlohmann glm stb)
+foreach(dir nlohmann glm CLI stb)
     if(NOT EXISTS "/usr/include/${dir}")
         message(FATAL_ERROR "/usr/include/${dir} is missing (run scripts/bootstrap)")
     endif()
@@ -26,6 +26,7 @@ target_include_directories(pw_web_headers SYSTEM INTERFACE "${PW_WEB_HEADERS}"
 target_compile_options(pw_web_headers INTERFACE -Wno-deprecated-experimental-coroutine)
 add_library(nlohmann_json::nlohmann_json ALIAS pw_web_headers)
 add_library(glm::glm ALIAS pw_web_headers)
+add_library(CLI11::CLI11 ALIAS pw_web_headers)
 add_library(pw_stb STATIC "${CMAKE_SOURCE_DIR}/cmake/WebStb.c")
 target_link_libraries(pw_stb PUBLIC pw_web_headers)
 target_compile_options(pw_stb PRIVATE -w)

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/assets/JsonInput.h"
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
 
@@ -44,7 +45,7 @@ void SimHost::configure(const nlohmann::json& launchOptions) {
     if (!sim->is_object()) throw std::invalid_argument("launch option 'sim' must be an object");
     for (const auto& [member, value] : sim->items()) {
         if (member != "failureRate") {
-            throw std::invalid_argument("launch option 'sim': unknown member '" + member + "'");
+            throw std::invalid_argument("launch option 'sim': unknown member " + quote(member));
         }
         if (!value.is_number()) {
             throw std::invalid_argument("launch option 'sim': 'failureRate' must be a number");

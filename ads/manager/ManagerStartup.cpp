@@ -102,8 +102,11 @@ bool QVROrvoAdManager::startable() {
 
 void QVROrvoAdManager::copyEditor() {
     Runtime& rt = runtime();
-    Json overrides = rt.platform().launchOptions.value("editor", Json::object());
-    const QVROrvoAdEditor editor = loadAdEditor(rt.resources(), overrides, "editor launch options");
+    const Json& options = rt.platform().launchOptions;
+    auto overrides = options.find("editor");
+    const QVROrvoAdEditor editor =
+        loadAdEditor(rt.resources(), overrides != options.end() ? *overrides : Json::object(),
+                     rt.platform().editorSource);
     channel = editor.channel;
     isRefresh = editor.isRefresh;
     setBannerIntervalTime = editor.setBannerIntervalTime;

@@ -105,11 +105,12 @@ bool QVROrvoAdManager::firstRequestLock(const std::string& key, QVRShowAD& ad) {
     return true;
 }
 
-// Swallows requests while the key's skip count runs down; true when swallowed.
+// Swallows requests while the key's skip count runs down; true when swallowed. A count below 0
+// (the first-request lock of an interval of 0 stores -1) counts as 0.
 bool QVROrvoAdManager::requestCounting(const std::string& key, QVRShowAD& ad) {
     int* count = intervalPool.find(key);
     if (!count) return false;
-    if (*count != 0) {
+    if (*count > 0) {
         ShowLog("lock!!! , number of intervals - 1.");
         --*count;
         return true;

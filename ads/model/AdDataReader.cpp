@@ -37,7 +37,7 @@ std::unique_ptr<AdData> readAdData(const Json& j, ReadContext& ctx) {
     for (auto& [className, maker] : kClasses) {
         if (name == className) return maker(j, ctx);
     }
-    ctx.fail("unknown class '" + name + "'");
+    ctx.fail("unknown class " + quote(name));
 }
 
 std::vector<std::unique_ptr<AdData>> loadAdDataFolder(const Resources& resources,

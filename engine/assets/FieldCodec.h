@@ -1,7 +1,5 @@
 #pragma once
-#include <cmath>
 #include <glm/vec2.hpp>
-#include <limits>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
@@ -12,12 +10,11 @@
 #include <vector>
 
 #include "engine/assets/FieldContext.h"
+#include "engine/assets/JsonInput.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 
 namespace pw {
-
-using Json = nlohmann::json;
 
 // Names of an enumeration's values, for reading by name or number and writing by name.
 // Specialise with: static constexpr std::pair<E, const char*> values[] = {...};
@@ -40,16 +37,9 @@ template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
     static void read(const Json& j, V& v, ReadContext& ctx) {
         if (!j.is_number_integer()) ctx.fail("expected an integer");
-        if (j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(
-                                          std::numeric_limits<long long>::max())) {
-            ctx.fail("integer out of range");
-        }
-        auto n = j.get<long long>();
-        if (n < static_cast<long long>(std::numeric_limits<V>::min()) ||
-            n > static_cast<long long>(std::numeric_limits<V>::max())) {
-            ctx.fail("integer out of range");
-        }
-        v = static_cast<V>(n);
+        auto n = integerIn<V>(j);
+        if (!n) ctx.fail("integer out of range");
+        v = *n;
     }
     static Json write(V v, WriteContext&) { return v; }
 };
@@ -58,18 +48,18 @@ template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
     static void read(const Json& j, V& v, ReadContext& ctx) {
         if (!j.is_number()) ctx.fail("expected a number");
-        double d = j.get<double>();
-        if (!std::isfinite(d) || std::abs(d) > static_cast<double>(std::numeric_limits<V>::max())) {
-            ctx.fail("number out of range");
-        }
-        v = static_cast<V>(d);
+        auto d = floatOf<V>(j);
+        if (!d) ctx.fail("number out of range");
+        v = *d;
     }
     static Json write(V v, WriteContext&) { return v; }
 };
 
+// A null string member is unset: the field keeps the value it has (a fresh record's default).
 template <>
 struct FieldCodec<std::string> {
     static void read(const Json& j, std::string& v, ReadContext& ctx) {
+        if (j.is_null()) return;
         if (!j.is_string()) ctx.fail("expected a string");
         v = j.get<std::string>();
     }
@@ -79,14 +69,15 @@ struct FieldCodec<std::string> {
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void read(const Json& j, E& v, ReadContext& ctx) {
+        const auto number = integerIn<long long>(j);
         for (auto& [value, name] : EnumNames<E>::values) {
-            if ((j.is_string() && j.get<std::string>() == name) ||
-                (j.is_number_integer() && j.get<long long>() == static_cast<long long>(value))) {
+            if ((j.is_string() && j.get_ref<const std::string&>() == name) ||
+                (number && *number == static_cast<long long>(value))) {
                 v = value;
                 return;
             }
         }
-        ctx.fail("unknown value " + j.dump());
+        ctx.fail("unknown value " + excerpt(j));
     }
     static Json write(E v, WriteContext&) {
         for (auto& [value, name] : EnumNames<E>::values) {
@@ -160,12 +151,14 @@ struct FieldCodec<Ref<T>> {
                 ReadContext at = ctx;
                 at.member = member;
                 at.prefix = prefix;
-                if (!target) at.fail("no object '" + text + "'");
+                if (!target) at.fail("no object " + quote(text));
                 if constexpr (std::is_base_of_v<SceneObject, T>) {
                     v = Ref<T>(target);
                 } else {
                     T* component = target->getComponent<T>();
-                    if (!component) at.fail("object '" + text + "' lacks the referenced component");
+                    if (!component) {
+                        at.fail("object " + quote(text) + " lacks the referenced component");
+                    }
                     v = Ref<T>(component);
                 }
             });

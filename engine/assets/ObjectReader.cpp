@@ -57,13 +57,15 @@ void ObjectReader::buildScene(const Json& scene) {
             ctx_.fail("unknown member");
         }
     }
-    const Json& objects = scene.contains("objects") ? scene["objects"] : Json::array();
-    if (!objects.is_array()) {
+    auto objects = scene.find("objects");
+    if (objects != scene.end() && !objects->is_array()) {
         ctx_.member = "objects";
         ctx_.fail("expected an array");
     }
     BuildScope scope(runtime_);
-    for (const Json& o : objects) roots_.emplace_back(&readObject(o, nullptr));
+    if (objects != scene.end()) {
+        for (const Json& o : *objects) roots_.emplace_back(&readObject(o, nullptr));
+    }
     for (auto& fix : ctx_.fixups) fix();
     if (scope.end()) finish(roots_);
 }
@@ -114,16 +116,20 @@ SceneObject& ObjectReader::readTemplateUse(const Json& j, SceneObject* parent) {
             ctx_.fail("not allowed beside a template");
         }
     }
+    ctx_.member = "template";
     auto file = runtime_.resources().findResource(path);
-    if (!file) {
-        ctx_.member = "template";
-        ctx_.fail("no template resource '" + path + "'");
+    if (!file) ctx_.fail("no template resource " + quote(path));
+    if (templateDepth_ >= kMaxTemplateDepth) {
+        ctx_.fail("templates nest more than " + std::to_string(kMaxTemplateDepth) +
+                  " deep (does a template use itself?)");
     }
     ObjectReader nested(runtime_, runtime_.resources().displayName(*file));
+    nested.templateDepth_ = templateDepth_ + 1;
     SceneObject& o = *nested.build(Resources::readJson(*file), parent);
     if (!top_) top_ = ObjectRef(o);
     if (j.contains("name")) {
-        std::string name;
+        ctx_.member = "name";
+        std::string name = o.name();
         FieldCodec<std::string>::read(j["name"], name, ctx_);
         o.setName(name);
     }
@@ -138,9 +144,10 @@ void ObjectReader::readPlacement(SceneObject& o, const Json& j) {
         FieldCodec<std::decay_t<decltype(value)>>::read(j[key], value, ctx_);
         return true;
     };
-    std::string text;
-    if (member("id", text)) ids_[text] = ObjectRef(o);
-    if (member("tag", text)) o.setTag(text);
+    std::string id;
+    if (member("id", id) && !id.empty()) ids_[id] = ObjectRef(o);
+    std::string tag = o.tag();
+    if (member("tag", tag)) o.setTag(tag);
     int layer = 0;
     if (member("layer", layer)) o.setLayer(layer);
     bool active = true;
@@ -161,7 +168,7 @@ void ObjectReader::readComponent(SceneObject& o, const Json& j) {
     }
     std::string typeName = j["type"].get<std::string>();
     const ComponentRegistry::Type* type = runtime_.registry().find(typeName);
-    if (!type) ctx_.fail("unknown component type '" + typeName + "'");
+    if (!type) ctx_.fail("unknown component type " + quote(typeName));
     auto component = type->make();
     ctx_.prefix = o.path() + "/" + typeName + ".";
     type->read(*component, j, ctx_);

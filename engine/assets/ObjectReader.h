@@ -36,6 +36,8 @@ class ObjectReader {
     std::map<std::string, ObjectRef> ids_;
     std::vector<ObjectRef> roots_;
     ObjectRef top_;  // the first object made, removed again when reading fails
+    static constexpr int kMaxTemplateDepth = 16;
+    int templateDepth_ = 0;  // templates used within templates above this reader
 };
 
 }  // namespace pw

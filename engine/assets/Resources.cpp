@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/JsonInput.h"
 
 namespace pw {
 
@@ -35,11 +36,11 @@ nlohmann::json Resources::readJson(const fs::path& file) {
     if (!in) throw AssetError(file.string(), "", "cannot be read");
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw AssetError(file.string(), "", std::string("not valid JSON: ") + e.what());
-    }
+    if (in.bad()) throw AssetError(file.string(), "", "cannot be read");
+    std::string error;
+    std::optional<Json> value = parseJson(text.str(), error);
+    if (!value) throw AssetError(file.string(), "", error);
+    return std::move(*value);
 }
 
 std::optional<nlohmann::json> Resources::loadResource(const std::string& resourcePath) const {

@@ -5,7 +5,8 @@
 //     messages queued since the last frame are delivered to their named objects, in order.
 //  2. Physics steps: as many fixed steps as the game-time accumulator holds (none while the time
 //     scale is 0). Each step runs the physics ticks of started components, then the simulation,
-//     then delivers the trigger contacts it found.
+//     then delivers the trigger contacts it found. A frame counts at most a third of a second of
+//     game time, so a huge time scale slows the game down rather than asking for ever more steps.
 //  3. First runs: every active, enabled component that has not run yet gets its first run.
 //  4. Frame ticks, over the components present when the phase began, in run order.
 //  5. Delayed calls that are due in game time, in due order.

@@ -23,6 +23,8 @@ struct Platform {
     // Launch options from the command line or a script's boot line, by name (for example
     // "editor": members merged over the ad SDK's editor asset).
     nlohmann::json launchOptions = nlohmann::json::object();
+    // Where the "editor" launch option was given, for its error messages.
+    std::string editorSource = "editor launch options";
 };
 
 }  // namespace pw

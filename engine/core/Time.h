@@ -4,11 +4,15 @@
 
 namespace pw {
 
-// Frame clocks. Game time advances by the real frame duration times the time scale; physics
-// steps are taken in game time with a fixed step and an accumulator.
+// Frame clocks. Game time advances by the real frame duration times the time scale, at most
+// kMaxFrameDelta a frame; physics steps are taken in game time with a fixed step and an
+// accumulator, so a frame takes at most kMaxFrameDelta / fixed step of them.
 class Time {
   public:
     static constexpr double kMaxFrameDelta = 1.0 / 3.0;
+    // The fixed step is kept within these bounds.
+    static constexpr double kMinFixedDelta = 1e-4;
+    static constexpr double kMaxFixedDelta = 1.0;
 
     double timeScale() const { return timeScale_; }
     void setTimeScale(double scale);
@@ -17,7 +21,7 @@ class Time {
     double deltaTime() const { return inPhysics_ ? fixedDelta_ : delta_; }
     double realDeltaTime() const { return realDelta_; }
     double fixedDeltaTime() const { return fixedDelta_; }
-    void setFixedDeltaTime(double seconds) { fixedDelta_ = seconds; }
+    void setFixedDeltaTime(double seconds);
 
     double gameTime() const { return gameTime_; }
     double realTime() const { return realTime_; }

@@ -1,55 +1,30 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "tests/core/TempAssets.h"
+#include "tests/app/ProgramRun.h"
 
 namespace pw::test {
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Runs the program with arguments (already quoted), capturing its output.
-Result plankway(const TempAssets& dir, const std::string& args) {
-    std::string cmd = std::string(PW_PLANKWAY_BIN) + " " + args + " >" +
-                      (dir.root() / "out").string() + " 2>" + (dir.root() / "err").string() +
-                      " </dev/null";
-    int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir.root() / "out"),
-            slurp(dir.root() / "err")};
-}
-
-TEST(Program, CommandLineErrorsExitWithTwo) {
+// Bad command lines are in the hostile input table.
+TEST(Program, HelpAndVersionAnswerOnStandardOutput) {
     TempAssets dir;
     struct Case {
         const char* args;
-        int status;
         const char* text;
     };
-    for (const Case& c :
-         {Case{"--help", 0, "plankway run SCRIPT"}, Case{"run --help", 0, "scenario script"},
-          Case{"", 0, "usage"}, Case{"fly", 2, "unknown command fly"},
-          Case{"run", 2, "run needs a SCRIPT"},
-          Case{"play --level x", 2, "--level needs a whole number"},
-          Case{"play --host cloud", 2, "--host takes sim or none"},
-          Case{"run nowhere.jsonl", 2, "cannot read the script"}}) {
-        Result r = plankway(dir, c.args);
-        EXPECT_EQ(r.status, c.status) << c.args;
-        EXPECT_NE((r.out + r.err).find(c.text), std::string::npos)
-            << c.args << ": " << r.out << r.err;
+    for (const Case& c : {Case{"--help", "plankway COMMAND --help"}, Case{"", "Subcommands:"},
+                          Case{"run --help", "--trace FILE"}, Case{"play --help", "--level N"},
+                          Case{"--version", "plankway 0."}}) {
+        ProgramResult r = plankway(dir, c.args);
+        EXPECT_EQ(r.status, 0) << c.args;
+        EXPECT_EQ(r.err, "") << c.args;
+        EXPECT_NE(r.out.find(c.text), std::string::npos) << c.args << ": " << r.out;
+    }
+    // Each option of play says its range or its default.
+    ProgramResult play = plankway(dir, "play --help");
+    for (const char* text : {"1 to 52", "default: resume the stored level", "P_4399",
+                             "default: sim", "default: 1", "~/.local/share/plankway"}) {
+        EXPECT_NE(play.out.find(text), std::string::npos) << text;
     }
 }
 
@@ -65,9 +40,11 @@ TEST(Program, SameScriptGivesTheSameTraceByteForByte) {
 {"dump": "store"}
 )");
     std::string script = (dir.root() / "s.jsonl").string();
-    Result first = plankway(dir, "run " + script + " --trace " + (dir.root() / "t1").string());
-    Result second = plankway(dir, "run " + script + " --trace " + (dir.root() / "t2").string());
-    Result third = plankway(dir, "run " + script);
+    ProgramResult first =
+        plankway(dir, "run " + script + " --trace " + (dir.root() / "t1").string());
+    ProgramResult second =
+        plankway(dir, "run " + script + " --trace " + (dir.root() / "t2").string());
+    ProgramResult third = plankway(dir, "run " + script);
     ASSERT_EQ(first.status, 0) << first.err;
     std::string t1 = slurp(dir.root() / "t1");
     EXPECT_NE(t1.find("\"ev\":\"scene_dump\""), std::string::npos);
@@ -78,7 +55,7 @@ TEST(Program, SameScriptGivesTheSameTraceByteForByte) {
 TEST(Program, BadScriptLineAndBadAssetNameWhatIsWrong) {
     TempAssets dir;
     dir.write("bad.jsonl", "{\"frames\": 1}\n{\"frames\": \"many\"}\n");
-    Result r = plankway(dir, "run " + (dir.root() / "bad.jsonl").string());
+    ProgramResult r = plankway(dir, "run " + (dir.root() / "bad.jsonl").string());
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("bad.jsonl:2: 'frames' must be a whole number"), std::string::npos)
         << r.err;
@@ -96,8 +73,8 @@ TEST(Program, BadScriptLineAndBadAssetNameWhatIsWrong) {
 TEST(Program, DataFolderHoldsTheSettingsStore) {
     TempAssets dir;
     dir.write("s.jsonl", "{\"frames\": 1}\n");
-    Result r = plankway(dir, "run " + (dir.root() / "s.jsonl").string() + " --data " +
-                                 (dir.root() / "data").string());
+    ProgramResult r = plankway(dir, "run " + (dir.root() / "s.jsonl").string() + " --data " +
+                                        (dir.root() / "data").string());
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(std::filesystem::exists(dir.root() / "data" / "settings.db"));
 }

@@ -81,6 +81,10 @@ struct BadLine {
         false;  // lines that are not steps at all stop the script before it starts
 };
 
+void PrintTo(const BadLine& c, std::ostream* os) {
+    *os << c.line;
+}
+
 class BadScriptLine : public testing::TestWithParam<BadLine> {};
 
 TEST_P(BadScriptLine, StopsTheRunNamingTheLine) {
@@ -104,7 +108,7 @@ TEST_P(BadScriptLine, StopsTheRunNamingTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, BadScriptLine,
     testing::Values(
-        BadLine{"not json", "not a JSON object", true},
+        BadLine{"not json", "not valid JSON at byte 2", true},
         BadLine{"[1, 2]", "not a JSON object", true}, BadLine{R"({"jump": 1})", "unknown step"},
         BadLine{R"({"frames": -1})", "'frames' must be a whole number"},
         BadLine{R"({"frames": 1, "extra": 2})", "takes no member 'extra'"},
@@ -127,6 +131,10 @@ struct BadBoot {
     const char* boot;
     const char* message;
 };
+
+void PrintTo(const BadBoot& c, std::ostream* os) {
+    *os << c.boot;
+}
 
 class BadBootLine : public testing::TestWithParam<BadBoot> {};
 

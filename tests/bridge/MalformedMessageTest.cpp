@@ -28,11 +28,11 @@ const MalformedCase kMalformed[] = {
     {std::string("{\"type\":\"40\"}\0", 14), "the text is not a JSON object"},
     {"{}", "it has no member \"type\""},
     {"{\"param\":\"7\",\"msg\":\"\"}", "it has no member \"type\""},
-    {"{\"type\":40,\"param\":\"7\"}", "member \"type\" is not a string"},
-    {"{\"type\":null,\"param\":\"7\"}", "member \"type\" is not a string"},
-    {"{\"type\":[\"40\"],\"param\":\"7\"}", "member \"type\" is not a string"},
-    {"{\"type\":\"40\",\"param\":7}", "member \"param\" is not a string"},
-    {"{\"type\":\"60\",\"param\":\"7\",\"msg\":{}}", "member \"msg\" is not a string"},
+    // A member of another type counts as unset.
+    {"{\"type\":null,\"param\":\"7\"}", "it has no member \"type\""},
+    {"{\"type\":[\"40\"],\"param\":\"7\"}", "it has no member \"type\""},
+    {"{\"type\":40.0,\"param\":\"7\"}", "it has no member \"type\""},
+    {"{\"type\":true,\"param\":\"7\"}", "it has no member \"type\""},
 };
 
 TEST(BridgeMalformedMessages, RaiseNothingLeaveTheFlagsAndWarnOnce) {
@@ -74,8 +74,23 @@ TEST(BridgeMalformedMessages, OtherMembersAreIgnoredAndAMissingSlotIsEmpty) {
     BridgeFixture fx;
     fx.message("onAdReady", R"({"extra":[1,{"a":null}],"type":"40","msg":"x"})");
     fx.message("onAdClose", R"({"type":"30","param":"","code":5})");
+    fx.message("onAdClose", R"({"type":"80","param":7.5,"msg":{}})");
     EXPECT_EQ(fx.events,
-              (std::vector<std::string>{"IsRewardAdAvaliable()", "InterstitialCloseCallBack()"}));
+              (std::vector<std::string>{"IsRewardAdAvaliable()", "InterstitialCloseCallBack()",
+                                        "NativePatchCloseCallBack()"}));
+    EXPECT_TRUE(fx.traced("log").empty());
+}
+
+// Hosts that write the code or the slot as a number still reach the program.
+TEST(BridgeMalformedMessages, WholeNumbersInTypeAndParamCountAsTheirDecimalText) {
+    BridgeFixture fx;
+    fx.bridge->ShowRewardVideo(7);
+    fx.message("onAdComplete", R"({"type":40,"param":7,"msg":5})");
+    fx.message("onAdClose", R"({"type":"30","param":-2})");
+    fx.message("onAdClose", R"({"type":30,"param":18446744073709551615})");
+    EXPECT_EQ(fx.events, (std::vector<std::string>{
+                             "RewardCompleteCallBack(7)", "InterstitialCloseCallBack(-2)",
+                             "InterstitialCloseCallBack(18446744073709551615)"}));
     EXPECT_TRUE(fx.traced("log").empty());
 }
 

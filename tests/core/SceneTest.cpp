@@ -119,6 +119,10 @@ struct BadFile {
     const char* message;
 };
 
+void PrintTo(const BadFile& c, std::ostream* os) {
+    *os << c.scene;
+}
+
 class BadScene : public testing::TestWithParam<BadFile> {};
 
 TEST_P(BadScene, IsReportedWithFileAndMember) {

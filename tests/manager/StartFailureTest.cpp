@@ -34,6 +34,10 @@ struct Missing {
     const char* line;
 };
 
+void PrintTo(const Missing& c, std::ostream* os) {
+    *os << c.resource;
+}
+
 class MissingSdkAsset : public testing::TestWithParam<Missing> {};
 
 // Without its template or editor asset the SDK does not start: one error line, no manager, and
@@ -62,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Missing{"QVROrvoAdMananger", "the template \"QVROrvoAdMananger\""},
                     Missing{"QVRAdBridge", "the template \"QVRAdBridge\""},
                     Missing{"QVRTools", "the template \"QVRTools\""},
-                    Missing{"QVROrvoAdEditor", "the editor asset \"QVROrvoAdEditor\""}));
+                    Missing{"QVROrvoAdEditor", "the editor asset \"QVROrvoAdEditor\""}),
+    [](const auto& info) { return std::string(info.param.resource); });
 
 struct Bad {
     const char* file;
@@ -70,6 +75,10 @@ struct Bad {
     const char* boot;
     const char* message;
 };
+
+void PrintTo(const Bad& c, std::ostream* os) {
+    *os << c.file << " " << c.text << ", editor " << c.boot;
+}
 
 class BadSdkData : public testing::TestWithParam<Bad> {};
 
@@ -93,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Bad{"resources/QVROrvoAdEditor.json", R"({"isLog": "yes"})", "{}",
                         "resources/QVROrvoAdEditor.json: member 'isLog'"},
                     Bad{"scenes/Unused.json", "{}", R"({"chanel": "OPPO"})",
-                        "editor launch options: member 'chanel'"},
+                        "script.jsonl:1: boot member 'editor': member 'chanel': unknown member"},
                     Bad{"resources/Ad/Init/VIVO/a.json", R"({"class": "VIVOData", "CDTime": 1.5})",
                         R"({"channel": "VIVO"})", "Ad/Init/VIVO/a.json: member 'CDTime'"}));
 

@@ -100,7 +100,7 @@ TEST(AdDataRead, BadDataNamesFileAndMember) {
         {R"({"class": "AdData", "interval": 1.5})", "interval", "expected an integer"},
         {R"({"class": "AdData", "limit": 4294967296})", "limit", "out of range"},
         {R"({"class": "AdData", "isFirst": 1})", "isFirst", "expected true or false"},
-        {R"({"class": "AdData", "openId": null})", "openId", "expected a string"},
+        {R"({"class": "AdData", "openId": 5})", "openId", "expected a string"},
         {R"({"class": "AdData", "adType": "initVideo"})", "adType", "unknown value"},
         {R"({"class": "AdData", "adType": 14})", "adType", "unknown value"},
         {R"({"class": "AdData", "channel": null})", "channel", "unknown value"},
@@ -145,7 +145,8 @@ TEST(AdDataRead, ClassMemberSelectsTheClassAndItsChannel) {
                        "\"}");
         IdentityHashes hashes;
         ad->onLoaded(hashes);
-        EXPECT_EQ(typeid(*ad), c.type);
+        const AdData& read = *ad;
+        EXPECT_EQ(typeid(read), c.type);
         EXPECT_EQ(ad->channel, c.channel);
         EXPECT_EQ(ad->param, 5);
     }

@@ -16,6 +16,10 @@ struct RayCase {
     float distance;
 };
 
+void PrintTo(const RayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // Down from above: a trigger at y 4, a box on the ray-ignore layer at y 2, the ground at 0; off
 // to the side a box on the water layer and a runner whose capsule sits on a child object.
 class Rays : public PhysicsFixture, public testing::WithParamInterface<RayCase> {

@@ -52,7 +52,7 @@ TEST(TapStep, FailsNamingTheLineWithoutObjectOrCamera) {
     for (auto [scene, step, message] :
          {Case{0, R"({"tap": "Nowhere"})", "no active object 'Nowhere'"},
           Case{0, R"({"tap": "Camera"})", "object 'Camera' is behind the main camera"},
-          Case{0, R"({"tap": 3})", "'tap' must be an object name"},
+          Case{0, R"({"tap": 3})", "'tap' must be a string"},
           Case{1, R"({"tap": "Ground"})", "no main camera"}}) {
         Script script = loadScript(kScript);
         script.boot.scene = scene;

@@ -61,6 +61,10 @@ struct PairCase {
     bool reported;
 };
 
+void PrintTo(const PairCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TriggerPairs : public PhysicsFixture, public testing::WithParamInterface<PairCase> {};
 
 TEST_P(TriggerPairs, NeedATriggerAndABody) {

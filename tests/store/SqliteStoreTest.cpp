@@ -120,6 +120,10 @@ struct BadFile {
     void (*make)(const fs::path& path);
 };
 
+void PrintTo(const BadFile& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // A store of several pages whose second page is overwritten with junk.
 void writeStoreWithDamagedPage(const fs::path& path) {
     {
