@@ -9,7 +9,9 @@
 #include "engine/assets/JsonInput.h"
 #include "engine/core/Runtime.h"
 #include "host/SimHost.h"
+#include "race/RegisterRace.h"
 #include "sdktools/RegisterSdkTools.h"
+#include "shell/RegisterShell.h"
 
 namespace pw {
 namespace {
@@ -53,6 +55,8 @@ void configureGame(Runtime& runtime, const HostOptions& host) {
     registerBridge(runtime.registry());
     registerSdkTools(runtime.registry());
     registerAdManager(runtime.registry());
+    registerRace(runtime.registry());
+    registerShell(runtime.registry());
     runtime.setBuildList(readBuildList(runtime.resources()));
     attachHost(runtime, host);
     QVRInit::install(runtime);

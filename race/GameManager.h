@@ -69,6 +69,11 @@ class GameManager : public Component {
     void onFirstRun() override;
 
   private:
+    void advanceEnvironment();
+    void applyTextureSet(std::vector<std::string>& missing);
+    void numberFinishBlocks();
+    void findRacers(std::vector<std::string>& missing);
+
     int finalCount = 1;
     int changeBgNo = 0;
 };

@@ -10,6 +10,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Renderer.h"
 #include "engine/physics/Rigidbody.h"
+#include "race/RacerMechanics.h"
 
 namespace pw {
 
@@ -84,6 +85,17 @@ class PlayerScript : public Component {
     void onTriggerEnter(Collider& other) override;
 
   private:
+    template <class>
+    friend class RacerMechanics;
+
+    // Start check and steering, each frame.
+    void Rotation();
+    void MoveCharacter();
+    void RespawnBrick();
+    void playFire();
+    void failPanel();
+    void startFinishMovement();
+
     bool end = false;
     bool startGame = false;
     ObjectRef prevPos;
@@ -98,6 +110,8 @@ class PlayerScript : public Component {
     float brickCount = 0.0f;
     Ref<GameManager> gm;
     float timer = 0.0f;
+    bool finishMoving_ = false;  // the finish movement runs once
+    RacerMechanics<PlayerScript> mechanics_{*this};
 };
 
 }  // namespace pw

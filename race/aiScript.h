@@ -8,6 +8,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Renderer.h"
 #include "engine/physics/Rigidbody.h"
+#include "race/RacerMechanics.h"
 
 namespace pw {
 
@@ -73,6 +74,13 @@ class aiScript : public Component {
     void onTriggerEnter(Collider& other) override;
 
   private:
+    template <class>
+    friend class RacerMechanics;
+
+    void MoveCharacter();
+    void RespawnBrick();
+    void playFire();
+
     bool end = false;
     bool startGame = false;
     ObjectRef prevPos;
@@ -86,6 +94,7 @@ class aiScript : public Component {
     float speedCount = 0.0f;
     float brickCount = 0.0f;
     Ref<GameManager> gm;
+    RacerMechanics<aiScript> mechanics_{*this};
 };
 
 }  // namespace pw

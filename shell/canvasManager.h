@@ -13,6 +13,9 @@
 
 namespace pw {
 
+class PlayerScript;
+class shopScript;
+
 // The HUD of a level: coins, level strip and panels; level flow between scenes; the ad-backed
 // rewards, the character shop's unlocks and the speed upgrades.
 class canvasManager : public Component {
@@ -115,6 +118,22 @@ class canvasManager : public Component {
     void onFrame() override;
 
   private:
+    static constexpr int kSpeedPrice = 1000;
+
+    // After the level manager (order 0), so that its runner is known when the HUD starts up.
+    int runOrder() const override { return 1; }
+    void exposeCalls();
+    // The level's runner, or null when the scene has no level manager or runner.
+    PlayerScript* runner() const;
+    void layOutStrip();
+    void showSpeedMax();
+    shopScript* selectedSlot() const;
+    // The stored unlock of the selected slot is set.
+    bool selectedUnlocked() const;
+    void grantDoubleCoins();
+    void grantSpeedLevel();
+    void unlockSelectedByAdvert();
+
     int levelNo = 0;
     int levelShowNo = 1;
     int speedupLevel = 0;

@@ -22,6 +22,12 @@ class shopScript : public Component {
   protected:
     void onCreate() override;
     void onFirstRun() override;
+
+  private:
+    // After the level manager (order 0), whose character in use the slot start reads.
+    int runOrder() const override { return 1; }
+    SceneObject* part(std::size_t index) const;
+    void show(std::size_t index, bool shown) const;
 };
 
 }  // namespace pw

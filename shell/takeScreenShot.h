@@ -15,6 +15,9 @@ class takeScreenShot : public Component {
 
   protected:
     void onFrame() override;
+
+  private:
+    void capture(const std::string& tag, int scale);
 };
 
 }  // namespace pw
