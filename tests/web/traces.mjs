@@ -1,22 +1,22 @@
 // The scenario runner built for Node gives the native runner's traces along with its exit
-// status and error line: the SDK's scripts byte for byte; the race's scripts event for event,
-// their numbers (positions from the physics) within a small relative error, since Bullet's
-// native and WebAssembly builds may round the last bits differently. Any such difference is
-// printed. Usage: node traces.mjs NATIVE_PLANKWAY PLANKWAY_CLI_JS
+// status and error line: the SDK's and the shell's scripts byte for byte; the race's scripts
+// event for event, their numbers (positions from the physics) within a small relative error,
+// since Bullet's native and WebAssembly builds may round the last bits differently. Any such
+// difference is printed. Usage: node traces.mjs NATIVE_PLANKWAY PLANKWAY_CLI_JS
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readdirSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-const [nativeBin, cliJs] = process.argv.slice(2);
+const [nativeBin, cliJs] = process.argv.slice(2).map((p) => resolve(p));
 const root = join(dirname(fileURLToPath(import.meta.url)), '..');
-// The SDK's scenario scripts, and the race scripts when there are any.
-const folders = [
-  { path: join(root, 'manager/scripts'), exact: true },
-  { path: join(root, 'race/scripts'), exact: false },
-];
+// Every folder of scenario scripts beside the tests (tests/NAME/scripts): byte for byte, except
+// the race's, whose numbers come from the physics.
+const folders = readdirSync(root, { withFileTypes: true })
+  .filter((d) => d.isDirectory())
+  .map((d) => ({ path: join(root, d.name, 'scripts'), exact: d.name !== 'race' }));
 const tolerance = 1e-4;
 
 // Walks two parsed events side by side; numbers may differ by the tolerance, all else not.
