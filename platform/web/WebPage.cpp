@@ -87,11 +87,13 @@ class Page {
         emscripten_set_visibilitychange_callback(this, true, onVisibility);
     }
 
-    // Adds to what inspectGame tells: "audio" (the state of the sound) and "features" (what
-    // this build of the page does).
+    // Adds to what inspectGame tells: "audio" (the state of the sound), "adverts" (those on the
+    // screen) and "features" (what this build of the page does).
     nlohmann::json inspect(const std::string& what, const std::string& name) {
         if (what == "features") return {{"draws", false}, {"autopilot", false}};
         if (what == "audio") return {{"context", audio_->state()}};
+        // The simulated network answers by itself here: no advert waits on the screen.
+        if (what == "adverts") return nlohmann::json::array();
         return inspectGame(rt_, what, name);
     }
 

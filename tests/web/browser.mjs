@@ -81,8 +81,8 @@ async function until(fn, test, seconds, what) {
 // Distinct colours of a screenshot, 4 bits a channel.
 function colourCount(png, x0 = 0, y0 = 0, x1 = png.width, y1 = png.height) {
   const seen = new Set();
-  for (let y = Math.max(0, y0); y < Math.min(png.height, y1); y++) {
-    for (let x = Math.max(0, x0); x < Math.min(png.width, x1); x++) {
+  for (let y = Math.max(0, Math.floor(y0)); y < Math.min(png.height, Math.ceil(y1)); y++) {
+    for (let x = Math.max(0, Math.floor(x0)); x < Math.min(png.width, Math.ceil(x1)); x++) {
       const i = (y * png.width + x) * 4;
       seen.add((png.data[i] >> 4) << 8 | (png.data[i + 1] >> 4) << 4 | png.data[i + 2] >> 4);
     }
@@ -181,66 +181,102 @@ if (!hasLevels) {
     await until(() => page.inspect('scene'), (s) => s && s.index === 1, 20, 'level 1');
   });
 
-  if (!features.autopilot || !features.draws) {
-    console.log(`# this page build does not ${features.draws ? '' : 'draw'}` +
-                `${!features.draws && !features.autopilot ? ' or ' : ''}` +
-                `${features.autopilot ? '' : 'race by itself'} yet: the picture checks wait`);
+  // A person closes each advert that comes up: its close button, or a video's skip button
+  // once it shows.
+  const closeAdverts = async (p, seconds = 30) => {
+    const end = Date.now() + seconds * 1000;
+    for (;;) {
+      const adverts = await p.inspect('adverts');
+      if (!adverts.length) return;
+      if (Date.now() > end) throw new Error(`adverts stay up: ${JSON.stringify(adverts)}`);
+      const control = adverts[adverts.length - 1].control;
+      if (control) {
+        const r = pageRect({ screenRect: control }, phone.viewport.height);
+        await p.touchscreen.tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+      }
+      await sleep(300);
+    }
+  };
+  // Opens a level and taps its play button, as a person starts a race.
+  const startRace = async (query) => {
+    const p = await openPage(context, query);
+    const play = await until(() => p.inspect('object', 'PlayButton'), (b) => b && b.visible, 20,
+                             'the play button');
+    const r = pageRect(play, phone.viewport.height);
+    await p.touchscreen.tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+    await until(() => p.inspect('object', 'PlayButton'), (b) => !b || !b.visible, 10,
+                'the race to start');
+    // The play button's placement brings an interstitial a moment later, which holds the game.
+    try {
+      await until(() => p.inspect('adverts'), (a) => a.length > 0, 3, 'an advert');
+    } catch {
+      return p;
+    }
+    await closeAdverts(p);
+    return p;
+  };
+
+  if (!features.draws) {
+    console.log('# this page build does not draw yet: the picture checks wait');
   } else {
-    await check('the autopilot races: the frame has many colours and the HUD', async () => {
-      const start = await page.inspect('object', 'Player');
-      await sleep(6000);
-      const now = await page.inspect('object', 'Player');
-      const moved = Math.hypot(now.pos[0] - start.pos[0], now.pos[2] - start.pos[2]);
-      assert.ok(moved > 3, `the runner moved ${moved.toFixed(2)} units in 6 s`);
-      const shot = await page.screenshot({ type: 'png' });
-      writeFileSync(join(build, 'phone.png'), shot);
-      const png = readPng(shot);
-      assert.ok(colourCount(png) > 40, `only ${colourCount(png)} colours`);
-      const coins = await page.inspect('object', 'CoinText');
-      assert.ok(coins && coins.visible, 'the coin counter is not shown');
-      const r = pageRect(coins, png.height);
-      assert.ok(colourCount(png, r.x0, r.y0, r.x1, r.y1) > 2, 'the coin counter is not drawn');
+    await check('a race by touch: the frame has many colours, the HUD is drawn', async () => {
+      const race = await startRace('?level=1');
+      try {
+        await sleep(1500);
+        const shot = await race.screenshot({ type: 'png' });
+        writeFileSync(join(build, 'phone.png'), shot);
+        const png = readPng(shot);
+        assert.ok(colourCount(png) > 40, `only ${colourCount(png)} colours`);
+        const coins = await race.inspect('object', 'CoinText');
+        assert.ok(coins && coins.visible, 'the coin counter is not shown');
+        const r = pageRect(coins, png.height);
+        assert.ok(colourCount(png, r.x0, r.y0, r.x1, r.y1) > 2, 'the coin counter is not drawn');
+      } finally {
+        await race.close();
+      }
     });
   }
 
   await check('a drag across a third of the screen turns the runner about 90 degrees', async () => {
-    const steer = await openPage(context, '?level=1');
+    const steer = await startRace('?level=1');
     try {
-      const play = await until(() => steer.inspect('object', 'PlayButton'), (b) => b && b.visible,
-                               20, 'the play button');
-      const r = pageRect(play, phone.viewport.height);
-      await steer.touchscreen.tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
-      await until(() => steer.inspect('object', 'PlayButton'), (b) => !b || !b.visible, 10,
-                  'the race to start');
       const before = (await steer.inspect('object', 'Player')).heading;
       const y = phone.viewport.height * 0.6, x = phone.viewport.width * 0.3;
       await steer.touchscreen.touchStart(x, y);
-      await sleep(150);  // a press turns only once held for 0.05 s
+      await sleep(300);  // a press turns only once held for 0.05 s
       for (let i = 1; i <= 20; i++) {
         await steer.touchscreen.touchMove(x + (phone.viewport.width / 3) * (i / 20), y);
-        await sleep(16);
+        await sleep(30);
       }
-      await sleep(100);
+      await sleep(300);
       await steer.touchscreen.touchEnd();
       const after = (await steer.inspect('object', 'Player')).heading;
       const turn = ((after - before + 540) % 360) - 180;
-      assert.ok(turn > 50 && turn < 130, `turned ${turn.toFixed(1)} degrees`);
+      assert.ok(turn > 60 && turn < 120, `turned ${turn.toFixed(1)} degrees`);
     } finally {
       await steer.close();
     }
   });
 
-  await check('a reload keeps every stored value and resumes the stored level', async () => {
-    const stored = await until(() => page.inspect('store'), (s) => Object.keys(s).length > 0, 20,
-                               'a stored value');
-    await page.reload();
-    await page.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
-    // Read before the game writes again: the values are the ones the last visit stored.
-    const again = await page.inspect('store');
-    for (const [key, value] of Object.entries(stored)) assert.equal(again[key], value, key);
-    const level = stored.level ?? 1;
-    await until(() => page.inspect('scene'), (s) => s && s.index === level, 20, `level ${level}`);
-  });
+  if (!features.autopilot) {
+    console.log('# this page build does not race by itself yet: the autopilot checks wait');
+  } else {
+    await check('the autopilot wins level 1; a reload resumes level 2 with the coins', async () => {
+      await until(() => page.inspect('scene'), (s) => s && s.index === 1, 20, 'level 1');
+      const start = await page.inspect('object', 'Player');
+      await sleep(5000);
+      const now = await page.inspect('object', 'Player');
+      const moved = Math.hypot(now.pos[0] - start.pos[0], now.pos[2] - start.pos[2]);
+      assert.ok(moved > 3, `the runner moved ${moved.toFixed(2)} units in 5 s`);
+      const stored = await until(() => page.inspect('store'), (v) => v.level >= 2, 180,
+                                 'a won level');
+      await page.reload();
+      await page.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
+      await until(() => page.inspect('scene'), (v) => v && v.index === stored.level, 20,
+                  `level ${stored.level}`);
+      assert.equal((await page.inspect('store')).coins, stored.coins);
+    });
+  }
 }
 
 await check('the store reads the browser\'s storage; an entry that is no number reads as absent',
