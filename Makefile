@@ -23,7 +23,9 @@ $(WEB)/build.ninja:
 	@cmake -S . -B $(WEB) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/WebToolchain.cmake \
 	    -DPW_NATIVE_BUILD=$(abspath $(BUILD)) >/dev/null
 
-web: bootstrap $(WEB)/build.ninja
+# The native build comes first: its tools make content the page packs, and the web tests
+# compare against its program.
+web: build $(WEB)/build.ninja
 	@cmake --build $(WEB) -j $(JOBS)
 
 serve: web

@@ -13,10 +13,10 @@ import { fileURLToPath } from 'node:url';
 const [nativeBin, cliJs] = process.argv.slice(2).map((p) => resolve(p));
 const root = join(dirname(fileURLToPath(import.meta.url)), '..');
 // Every folder of scenario scripts beside the tests (tests/NAME/scripts): byte for byte, except
-// the race's, whose numbers come from the physics.
+// the races (the race's folder, and race_*.jsonl anywhere), whose numbers come from the physics.
 const folders = readdirSync(root, { withFileTypes: true })
   .filter((d) => d.isDirectory())
-  .map((d) => ({ path: join(root, d.name, 'scripts'), exact: d.name !== 'race' }));
+  .map((d) => ({ path: join(root, d.name, 'scripts'), race: d.name === 'race' }));
 const tolerance = 1e-4;
 
 // Walks two parsed events side by side; numbers may differ by the tolerance, all else not.
@@ -42,7 +42,7 @@ function run(command, args, cwd) {
   return { status: r.status, trace: r.stdout, error: r.stderr };
 }
 
-for (const { path: folder, exact } of folders) {
+for (const { path: folder, race } of folders) {
   let scripts = [];
   try {
     scripts = readdirSync(folder).filter((f) => f.endsWith('.jsonl')).sort();
@@ -50,11 +50,13 @@ for (const { path: folder, exact } of folders) {
     continue;
   }
   for (const script of scripts) {
+    const exact = !race && !script.startsWith('race_');
     test(`${folder.slice(root.length + 1)}/${script}`, (t) => {
       const native = run(nativeBin, ['run', script], folder);
       const web = run(process.execPath, ['--no-experimental-fetch', cliJs, 'run', script], folder);
       assert.equal(web.status, native.status, web.error);
       assert.equal(web.error, native.error);
+      if (native.status !== 0) t.diagnostic(`both runners stop: ${native.error.trim()}`);
       const webLines = web.trace.split('\n'), nativeLines = native.trace.split('\n');
       if (exact) {
         // Line by line first, for a readable difference; then the bytes.
