@@ -1,6 +1,6 @@
 // The level frame in WebAssembly (the Node scenario runner) against the native runner: both play
-// the same scene for FRAMES frames, alternately, and the same scene for no frames to take out
-// the start-up. Prints the time of one frame on each side and their ratio.
+// the same scene for FRAMES frames (a level with its race started by the play button),
+// alternately, and the same scene for no frames to take out the start-up. Prints the time of one frame on each side and their ratio.
 // Usage: node bench/web_frame.mjs NATIVE_PLANKWAY PLANKWAY_CLI_JS [--frames F] [--rounds R]
 //        [--scene N]   (default: the first level scene of the build list, else the boot scene)
 import { spawnSync } from 'node:child_process';
@@ -22,9 +22,12 @@ const frames = option('--frames', 6000);
 const rounds = option('--rounds', 5);
 
 const work = mkdtempSync(join(tmpdir(), 'pw-bench-'));
+// A level's race is started through its play button after half a second.
+const isLevel = scene >= 1 && scene <= 51;
 const script = (count) => {
   const file = join(work, `frames_${count}.jsonl`);
-  writeFileSync(file, `{"boot": {"scene": ${scene}, "host": "sim"}}\n{"frames": ${count}}\n`);
+  const start = isLevel ? '{"frames": 30}\n{"click": "PlayButton"}\n' : '';
+  writeFileSync(file, `{"boot": {"scene": ${scene}, "host": "sim"}}\n${start}{"frames": ${count}}\n`);
   return file;
 };
 const scripts = { run: script(frames), start: script(0) };
