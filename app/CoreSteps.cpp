@@ -43,11 +43,17 @@ void untilStep(const Json& step, ScenarioRunner& r) {
                             ? stepNumber(step, "max_seconds", 0.0, kMaxScriptSeconds)
                             : 60.0;
     bool seen = false;
-    auto token = r.runtime().trace().written.subscribe([&](const TraceJson& event) {
-        if (matches(Json(event), wanted)) seen = true;
-    });
+    using Written = decltype(Trace::written);
+    Written& written = r.runtime().trace().written;
+    // The listener goes with the step, also when a frame of it throws.
+    struct Listening {
+        Written& signal;
+        Written::Token token;
+        ~Listening() { signal.unsubscribe(token); }
+    } listening{written, written.subscribe([&](const TraceJson& event) {
+                    if (matches(Json(event), wanted)) seen = true;
+                })};
     bool ok = r.runUntil([&] { return seen; }, maxSeconds);
-    r.runtime().trace().written.unsubscribe(token);
     if (!ok) r.runtime().trace().write("until_timeout");
 }
 

@@ -35,7 +35,7 @@ SlotId slotOf(const SceneObject& object) {
 }
 
 Runtime::Runtime()
-    : resources_({PW_ASSETS_DIR}),
+    : resources_({PW_ASSETS_DIR, PW_GENERATED_DIR}),
       store_(std::make_unique<MemoryStore>()),
       physicsWorld_(std::make_unique<PhysicsWorld>()),
       audio_(std::make_unique<HeadlessAudio>(trace_)),

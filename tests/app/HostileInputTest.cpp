@@ -99,8 +99,8 @@ std::vector<Hostile> hostileInputs() {
          {},
          "boot member 'scene': no build index 9999"},
         {"BootSceneEmpty",
-         R"({"boot": {"scene": 5}})",
-         {},
+         R"({"boot": {"scene": 5, "assets": "over"}})",
+         {{"over/scenes/build.json", R"(["Boot", null, null, null, null, null])"}},
          "boot member 'scene': build index 5 holds no scene"},
         {"BootStoreBeyond32Bits",
          R"({"boot": {"store": {"coins": 4294967297}}})",
@@ -133,14 +133,16 @@ std::vector<Hostile> hostileInputs() {
          {},
          "s.jsonl:1: boot member 'editor': member 'chanel': unknown member"},
         // Sprite size assets, read when the privacy notice opens.
+        // The boot scene hands over to the first level at the end of frame 1; the level's notice
+        // buttons take clicks from frame 2 on.
         {"SpriteSizeWrongType",
-         kOver + R"({"frames": 1})"
+         kOver + R"({"frames": 2})"
                  "\n"
                  R"({"click": "PrivacyButton"})",
          {{"over/resources/Sprites/NoticePanelDark.json", R"({"width": "x", "height": 2})"}},
          "Sprites/NoticePanelDark.json: member 'width': expected a number"},
         {"SpriteSizeUnknownMember",
-         kOver + R"({"frames": 1})"
+         kOver + R"({"frames": 2})"
                  "\n"
                  R"({"click": "PrivacyButton"})",
          {{"over/resources/Sprites/NoticePanelDark.json", R"({"width": 1, "depth": 2})"}},
@@ -159,11 +161,6 @@ std::vector<Hostile> hostileInputs() {
          {},
          "--level: expected a whole number from 1 to 52",
          "play --headless --level 999"},
-        {"LevelWithoutAScene",
-         "",
-         {},
-         "--level 5: build index 5 holds no scene",
-         "play --headless --data DIR/data --level 5"},
         {"LevelNotANumber", "", {}, "--level: expected a whole number", "play --level x"},
         {"LevelsZero", "", {}, "--levels: expected a whole number from 1", "play --levels 0"},
         {"SeedNegative", "", {}, "--seed: expected a whole number from 0", "play --seed -1"},

@@ -8,10 +8,12 @@ namespace pw::test {
 namespace {
 
 // The shipped content with banner management off, so that only the scenes could ask for a
-// placement.
+// placement. Its boot scene is the SDK's part of the shipped one, without the game's level loader,
+// so that it stays on screen.
 SdkGame shippedGame(int scene) {
-    return SdkGame(
-        SdkGame::Shipped{R"("editor": {"isRefresh": false}, "scene": )" + std::to_string(scene)});
+    return SdkGame(SdkGame::Shipped{R"("assets": ")" PW_TEST_DATA R"(/sdkboot", )"
+                                    R"("editor": {"isRefresh": false}, "scene": )" +
+                                    std::to_string(scene)});
 }
 
 int testAdsCount(Runtime& rt) {

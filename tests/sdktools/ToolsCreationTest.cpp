@@ -36,6 +36,8 @@ TEST(ToolsCreation, ASecondToolsObjectTakesTheNameAndGoesAtTheEndOfTheFrame) {
 TEST(ToolsCreation, SurvivesSceneLoads) {
     ToolsFixture f;
     ObjectRef tools(f.createTools().object());
+    // The SDK's part of the boot scene: the game's objects need the game's component types.
+    f.rt.resources().addOverlay(PW_TEST_DATA "/sdkboot");
     f.rt.setBuildList({"Boot"});
     f.rt.loadSceneNow(0);
     f.rt.loadSceneNow(0);

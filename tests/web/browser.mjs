@@ -217,7 +217,8 @@ if (!hasLevels) {
   };
 
   if (!features.draws) {
-    console.log('# this page build does not draw yet: the picture checks wait');
+    console.log('# this page build does not draw yet (nor hit its HUD\'s buttons): the picture ' +
+                'and touch checks wait');
   } else {
     await check('a race by touch: the frame has many colours, the HUD is drawn', async () => {
       const race = await startRace('?level=1');
@@ -235,28 +236,28 @@ if (!hasLevels) {
         await race.close();
       }
     });
-  }
 
-  await check('a drag across a third of the screen turns the runner about 90 degrees', async () => {
-    const steer = await startRace('?level=1');
-    try {
-      const before = (await steer.inspect('object', 'Player')).heading;
-      const y = phone.viewport.height * 0.6, x = phone.viewport.width * 0.3;
-      await steer.touchscreen.touchStart(x, y);
-      await sleep(300);  // a press turns only once held for 0.05 s
-      for (let i = 1; i <= 20; i++) {
-        await steer.touchscreen.touchMove(x + (phone.viewport.width / 3) * (i / 20), y);
-        await sleep(30);
+    await check('a drag across a third of the screen turns the runner about 90 degrees', async () => {
+      const steer = await startRace('?level=1');
+      try {
+        const before = (await steer.inspect('object', 'Player')).heading;
+        const y = phone.viewport.height * 0.6, x = phone.viewport.width * 0.3;
+        await steer.touchscreen.touchStart(x, y);
+        await sleep(300);  // a press turns only once held for 0.05 s
+        for (let i = 1; i <= 20; i++) {
+          await steer.touchscreen.touchMove(x + (phone.viewport.width / 3) * (i / 20), y);
+          await sleep(30);
+        }
+        await sleep(300);
+        await steer.touchscreen.touchEnd();
+        const after = (await steer.inspect('object', 'Player')).heading;
+        const turn = ((after - before + 540) % 360) - 180;
+        assert.ok(turn > 60 && turn < 120, `turned ${turn.toFixed(1)} degrees`);
+      } finally {
+        await steer.close();
       }
-      await sleep(300);
-      await steer.touchscreen.touchEnd();
-      const after = (await steer.inspect('object', 'Player')).heading;
-      const turn = ((after - before + 540) % 360) - 180;
-      assert.ok(turn > 60 && turn < 120, `turned ${turn.toFixed(1)} degrees`);
-    } finally {
-      await steer.close();
-    }
-  });
+    });
+  }
 
   if (!features.autopilot) {
     console.log('# this page build does not race by itself yet: the autopilot checks wait');

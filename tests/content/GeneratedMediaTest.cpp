@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+#include <sndfile.h>
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "tests/core/TempAssets.h"
+#include "tools/content/Sounds.h"
+#include "tools/content/Textures.h"
+
+// The build's generated content: made the same way every time, and valid media files.
+
+namespace pw::content {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kGenerated = PW_GENERATED_DIR;
+
+std::string slurp(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::set<std::string> filesUnder(const fs::path& root) {
+    std::set<std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        if (e.is_regular_file() && e.path().filename() != "content.stamp") {
+            out.insert(e.path().lexically_relative(root).string());
+        }
+    }
+    return out;
+}
+
+TEST(GeneratedContent, RegeneratingGivesTheSameBytes) {
+    test::TempAssets dir;
+    std::string command =
+        std::string(PW_CONTENT_BIN) + " " + PW_ASSETS_DIR + " " + (dir.root() / "out").string();
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::set<std::string> files = filesUnder(kGenerated);
+    ASSERT_EQ(filesUnder(dir.root() / "out"), files);
+    EXPECT_GE(files.size(), 51u + 1 + 21 + 6);
+    for (const std::string& f : files) {
+        EXPECT_TRUE(slurp(kGenerated / f) == slurp(dir.root() / "out" / f)) << f;
+    }
+}
+
+struct Wave {
+    SF_INFO info{};
+    std::vector<float> samples;
+};
+
+Wave readWave(const fs::path& file) {
+    Wave w;
+    SNDFILE* in = sf_open(file.string().c_str(), SFM_READ, &w.info);
+    if (!in) return w;
+    w.samples.resize(static_cast<std::size_t>(w.info.frames * w.info.channels));
+    sf_read_float(in, w.samples.data(), static_cast<sf_count_t>(w.samples.size()));
+    sf_close(in);
+    return w;
+}
+
+TEST(GeneratedContent, SoundsArePcmWavesOfTheirLengthNeitherSilentNorClipped) {
+    ASSERT_EQ(soundTable().size(), 6u);
+    for (const SoundInfo& s : soundTable()) {
+        SCOPED_TRACE(s.name);
+        Wave w = readWave(kGenerated / "sounds" / (s.name + ".wav"));
+        ASSERT_FALSE(w.samples.empty());
+        EXPECT_EQ(w.info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+        EXPECT_EQ(w.info.channels, 1);
+        EXPECT_EQ(w.info.samplerate, kSampleRate);
+        EXPECT_NEAR(static_cast<double>(w.info.frames) / kSampleRate, s.seconds, 0.01);
+        float peak = 0;
+        for (float v : w.samples) peak = std::max(peak, std::abs(v));
+        EXPECT_GT(peak, 0.5f);
+        EXPECT_LT(peak, 0.95f);
+        // Effects start and stop at rest; the music's end runs into its start.
+        float seam = std::abs(w.samples.back() - w.samples.front());
+        EXPECT_LT(seam, s.loop ? 0.05f : 0.01f);
+    }
+}
+
+TEST(GeneratedContent, SoundsAreDistinct) {
+    std::set<std::string> bodies;
+    for (const SoundInfo& s : soundTable())
+        bodies.insert(slurp(kGenerated / "sounds" / (s.name + ".wav")));
+    EXPECT_EQ(bodies.size(), soundTable().size());
+}
+
+struct PngSize {
+    int w = 0, h = 0, channels = 0;
+};
+
+PngSize pngSize(const fs::path& file) {
+    PngSize s;
+    if (!stbi_info(file.string().c_str(), &s.w, &s.h, &s.channels)) return {};
+    return s;
+}
+
+TEST(GeneratedContent, TexturesAreSquarePngsForEverySet) {
+    std::vector<std::string> names = {"wood", "finish", "block"};
+    for (int set = 0; set < kTextureSets; ++set) {
+        names.insert(names.end(), {groundTexture(set), downTexture(set), waterTexture(set)});
+    }
+    for (const std::string& n : names) {
+        PngSize s = pngSize(kGenerated / "textures" / (n + ".png"));
+        EXPECT_EQ(s.w, kTextureSize) << n;
+        EXPECT_EQ(s.h, kTextureSize) << n;
+    }
+}
+
+void spritesNamed(const nlohmann::json& j, std::set<std::string>& named) {
+    if (j.is_object()) {
+        for (auto& [key, v] : j.items()) {
+            if (key == "sprite" && v.is_string()) named.insert(v.get<std::string>());
+            if ((key == "charIcons" || key == "levelsprites") && v.is_array()) {
+                for (const auto& s : v) named.insert(s.get<std::string>());
+            }
+            spritesNamed(v, named);
+        }
+    } else if (j.is_array()) {
+        for (const auto& v : j) spritesNamed(v, named);
+    }
+}
+
+// Every sprite the HUD and the levels name has a picture whose size its size asset gives.
+TEST(GeneratedContent, EverySpriteNamedHasAPictureOfItsStatedSize) {
+    std::set<std::string> named;
+    spritesNamed(nlohmann::json::parse(slurp(kGenerated / "resources" / "HUD.json")), named);
+    spritesNamed(nlohmann::json::parse(slurp(kGenerated / "scenes" / "Level1.json")), named);
+    EXPECT_GE(named.size(), 30u);
+    for (const std::string& n : named) {
+        SCOPED_TRACE(n);
+        fs::path sizeFile = kGenerated / "resources" / "Sprites" / (n + ".json");
+        ASSERT_TRUE(fs::exists(sizeFile));
+        auto size = nlohmann::json::parse(slurp(sizeFile));
+        PngSize s = pngSize(kGenerated / "textures" / "sprites" / (n + ".png"));
+        EXPECT_EQ(s.w, size["width"].get<int>());
+        EXPECT_EQ(s.h, size["height"].get<int>());
+        EXPECT_EQ(s.channels, 4);
+    }
+}
+
+}  // namespace
+}  // namespace pw::content

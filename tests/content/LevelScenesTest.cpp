@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "engine/core/Runtime.h"
+#include "engine/media/Animator.h"
+#include "engine/media/Camera.h"
+#include "engine/media/Renderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "race/GameManager.h"
+#include "race/PlatformSpawner.h"
+#include "race/PlayerScript.h"
+#include "race/SliderScript.h"
+#include "race/aiScript.h"
+#include "shell/CanvasScaleHandler.h"
+#include "shell/canvasManager.h"
+#include "shell/takeScreenShot.h"
+
+// The shipped levels on the game's own components: every level loads and holds what the race,
+// the HUD and scripts look up by name, and a level is won by a runner that collects along the
+// autopilot's route and lost by one that is never steered.
+
+namespace pw {
+namespace {
+
+// A level started directly, on the advert channel NONE, after its first frames.
+struct Level {
+    explicit Level(int index) {
+        rt.platform().launchOptions["editor"] = {{"channel", "NONE"}};
+        configureGame(rt, HostOptions{"none", {}});
+        rt.trace().written.subscribe([this](const TraceJson& e) {
+            if (e["ev"] == "log") logs.push_back(e["text"]);
+        });
+        rt.start(index);
+        frames(2);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) rt.runFrame(1.0 / 60.0);
+    }
+    SceneObject& object(const std::string& name) {
+        SceneObject* o = rt.findAny(name);
+        if (!o) throw std::logic_error("no object " + name);
+        return *o;
+    }
+    bool logged(const std::string& line) const {
+        return std::find(logs.begin(), logs.end(), line) != logs.end();
+    }
+
+    Runtime rt;
+    std::vector<std::string> logs;
+};
+
+TEST(LevelScenes, TheBuildListHoldsBootTheLevelsAndTheSdkTestScene) {
+    Runtime rt;
+    configureGame(rt, HostOptions{"none", {}});
+    const auto& list = rt.buildList();
+    ASSERT_EQ(list.size(), 53u);
+    EXPECT_EQ(list[0], "Boot");
+    for (int i = 1; i <= 51; ++i) EXPECT_EQ(list[i], "Level" + std::to_string(i));
+    EXPECT_EQ(list[52], "SdkTest");
+}
+
+// The HUD objects scripts click, with the operation each calls on the HUD.
+struct HudButton {
+    const char* name;
+    const char* method;
+};
+const HudButton kHudButtons[] = {
+    {"PlayButton", "playButton"},
+    {"PauseButton", "Pause"},
+    {"ResumeButton", "Pause"},
+    {"DoubleCoinsButton", "WinCoinX2"},
+    {"ContinueButton", "Win"},
+    {"RetryButton", "RetryMethod"},
+    {"SkipLevelButton", "NextLevelByAd"},
+    {"RewardButton", "Reward"},
+    {"RewardX2Button", "RewardX2"},
+    {"GiftButton", "RewardButton"},
+    {"LoopButton", "loopmethod"},
+    {"SpeedUpPrice", "SpeedUp"},
+    {"SpeedUpAd", "SpeedUp"},
+    {"SpeedUpMax", "SpeedUp"},
+    {"UnlockButton", "UnlockRandom"},
+    {"VideoUnlockButton", "VideoUnlock"},
+    {"ShopButton", "SetActive"},
+    {"CloseShopButton", "SetActive"},
+};
+
+void expectRacerParts(SceneObject& racer) {
+    EXPECT_EQ(racer.layer(), 2) << "probes never see a racer";
+    EXPECT_NE(racer.getComponent<Rigidbody>(), nullptr);
+    EXPECT_NE(racer.getComponent<CapsuleCollider>(), nullptr);
+    SceneObject* looks = racer.findChild("CharactersParent");
+    ASSERT_NE(looks, nullptr);
+    ASSERT_EQ(looks->childCount(), 8u);
+    for (std::size_t i = 0; i < looks->childCount(); ++i) {
+        auto* skin = looks->child(i)->getComponent<SkinnedMeshRenderer>();
+        ASSERT_NE(skin, nullptr);
+        EXPECT_EQ(skin->mesh.name, "Runner");
+        EXPECT_NE(looks->child(i)->getComponent<Animator>(), nullptr);
+    }
+}
+
+TEST(LevelScenes, EveryLevelLoadsWithTheObjectsTheGameAndScriptsUse) {
+    for (int index = 1; index <= 51; ++index) {
+        SCOPED_TRACE("level " + std::to_string(index));
+        std::unique_ptr<Level> level;
+        ASSERT_NO_THROW(level = std::make_unique<Level>(index));
+        Level& l = *level;
+        EXPECT_EQ(l.rt.activeScene()->name, "Level" + std::to_string(index));
+
+        GameManager* gm = GameManager::Instance.get();
+        ASSERT_NE(gm, nullptr);
+        ASSERT_NE(gm->player.get(), nullptr);
+        SceneObject& player = l.object("Player");
+        EXPECT_EQ(player.tag(), "Player");
+        expectRacerParts(player);
+        auto* runner = player.getComponent<PlayerScript>();
+        ASSERT_NE(runner, nullptr);
+        EXPECT_EQ(runner->bridgePos.size(), 2u);
+        ASSERT_NE(gm->cameraAnim.get(), nullptr);
+        EXPECT_EQ(gm->cameraAnim->object().tag(), "MainCamera");
+        EXPECT_NE(gm->cameraAnim->object().getComponent<Camera>(), nullptr);
+
+        const char* ais[] = {"Ai", "Ai_1", "Ai_2"};
+        for (int a = 0; a < 3; ++a) {
+            SceneObject& ai = l.object(ais[a]);
+            EXPECT_EQ(ai.tag(), "ai");
+            expectRacerParts(ai);
+            auto* script = ai.getComponent<aiScript>();
+            ASSERT_NE(script, nullptr);
+            EXPECT_EQ(script->wayNo, a);
+            EXPECT_GE(script->waypoints.size(), 4u);
+            ASSERT_GE(ai.childCount(), 8u);
+            EXPECT_FALSE(ai.child(7)->activeSelf());
+            EXPECT_EQ(gm->ai[static_cast<std::size_t>(a)].get(), script);
+        }
+
+        l.object("Start");
+        l.object("End");
+        EXPECT_GE(l.object("AutopilotRoute").childCount(), 4u);
+        SceneObject* blocks = gm->finalParent.get();
+        ASSERT_NE(blocks, nullptr);
+        ASSERT_EQ(blocks->childCount(), 10u);
+        EXPECT_EQ(blocks->child(9)->name(), "10");
+        EXPECT_EQ(blocks->child(0)->tag(), "final");
+
+        // Every spot shows its brick: the "brick" trigger's grandparent is the spot.
+        int spots = 0;
+        l.rt.findFirst(
+            [&](SceneObject& o) {
+                if (!o.getComponent<PlatformSpawner>()) return false;
+                ++spots;
+                EXPECT_EQ(o.childCount(), 1u) << o.path();
+                SceneObject* brick = o.childCount() ? o.child(0) : nullptr;
+                SceneObject* trigger = brick ? brick->findChild("Trigger") : nullptr;
+                EXPECT_TRUE(trigger && trigger->compareTag("brick") &&
+                            trigger->getComponent<BoxCollider>()->isTrigger)
+                    << o.path();
+                EXPECT_TRUE(brick && brick->getComponent<Rigidbody>()->isKinematic) << o.path();
+                return false;
+            },
+            false);
+        EXPECT_GT(spots, 100);
+
+        int bars = 0;
+        l.rt.findFirst([&](SceneObject& o) {
+            if (auto* bar = o.getComponent<SliderScript>()) {
+                ++bars;
+                EXPECT_NE(bar->Player.get(), nullptr);
+            }
+            return false;
+        });
+        EXPECT_EQ(bars, 4);
+
+        SceneObject& hud = l.object("HUD");
+        EXPECT_NE(hud.getComponent<canvasManager>(), nullptr);
+        EXPECT_NE(hud.getComponent<CanvasScaler>(), nullptr);
+        EXPECT_NE(hud.getComponent<CanvasScaleHandler>(), nullptr);
+        EXPECT_NE(hud.getComponent<takeScreenShot>(), nullptr);
+        EXPECT_TRUE(l.object("GamePanel").activeSelf());
+        for (const char* panel :
+             {"WinPanel", "LosePanel", "RewardPanel", "PausePanel", "ShopPanel"})
+            EXPECT_FALSE(l.object(panel).activeSelf()) << panel;
+        for (const char* label : {"CoinText", "CoinShopText", "NoText", "SpeedLevelText", "Tips",
+                                  "LevelMarker0", "LevelMarker2", "LevelNum1", "ContactUs",
+                                  "PrivacyButton", "AgeButton", "MoreGamesButton"})
+            l.object(label);
+        for (const HudButton& b : kHudButtons) {
+            SCOPED_TRACE(b.name);
+            auto* button = l.object(b.name).getComponent<Button>();
+            ASSERT_NE(button, nullptr);
+            ASSERT_FALSE(button->onClick.empty());
+            EXPECT_EQ(button->onClick[0].method, b.method);
+        }
+        for (int slot = 1; slot <= 8; ++slot) {
+            SceneObject& s = l.object("ShopParent/" + std::to_string(slot));
+            EXPECT_EQ(s.childCount(), 3u);
+            EXPECT_EQ(s.getComponent<Button>()->onClick.at(0).method, "SelectButton");
+        }
+        // Every binding of every button reaches an operation its target exposes, once the
+        // panels have been shown (a component exposes its operations when it is created).
+        for (const char* panel :
+             {"WinPanel", "LosePanel", "RewardPanel", "PausePanel", "ShopPanel"})
+            l.object(panel).setActive(true);
+        l.frames(1);
+        l.rt.findFirst(
+            [&](SceneObject& o) {
+                if (auto* button = o.getComponent<Button>()) {
+                    for (const ButtonCall& call : button->onClick) {
+                        SceneObject* target = call.target.get();
+                        EXPECT_NE(target, nullptr) << o.path();
+                        if (!target) continue;
+                        bool exposed = call.method == Button::kSetActive;
+                        for (auto& c : target->components()) exposed |= c->hasCall(call.method);
+                        EXPECT_TRUE(exposed) << o.path() << " calls " << call.method;
+                    }
+                }
+                return false;
+            },
+            false);
+    }
+}
+
+// Heads the runner for the first point of the autopilot's route ahead of it.
+void steerAlongRoute(Level& l) {
+    SceneObject* runner = l.rt.find("Player");
+    if (!runner || !runner->getComponent<PlayerScript>()) return;
+    glm::vec3 at = runner->transform().position();
+    SceneObject& route = l.object("AutopilotRoute");
+    for (std::size_t k = 0; k < route.childCount(); ++k) {
+        glm::vec3 p = route.child(k)->transform().position();
+        if (p.z > at.z + 0.8f) {
+            float yaw = std::atan2(p.x - at.x, p.z - at.z) * 57.29578f;
+            runner->transform().setEulerAngles({0.0f, yaw, 0.0f});
+            return;
+        }
+    }
+}
+
+enum class Outcome { Won, Drowned, Lost, Undecided };
+
+Outcome race(Level& l, bool steer) {
+    l.object("PlayButton").getComponent<Button>()->click();
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        if (steer) steerAlongRoute(l);
+        l.frames(1);
+        if (l.object("WinPanel").activeInHierarchy()) return Outcome::Won;
+        if (l.logged("GameOver!!")) return Outcome::Drowned;
+        if (l.object("LosePanel").activeInHierarchy()) return Outcome::Lost;
+    }
+    return Outcome::Undecided;
+}
+
+TEST(LevelScenes, ARunnerThatCollectsAlongTheRouteWinsAndOneThatNeverSteersDrowns) {
+    for (int index : {1, 17, 34, 51}) {
+        SCOPED_TRACE("level " + std::to_string(index));
+        {
+            Level l(index);
+            EXPECT_EQ(race(l, true), Outcome::Won);
+            EXPECT_TRUE(l.logged("Reached!"));
+            EXPECT_GT(l.rt.store().getInt("coins", 0), 100) << "the finish blocks pay";
+        }
+        Level idle(index);
+        EXPECT_EQ(race(idle, false), Outcome::Drowned);
+    }
+}
+
+// Seconds until the runner, steered along the route, crosses the finish line, and until the
+// first AI racer does (it stops there).
+struct Times {
+    double runner = 0, firstAi = 0;
+};
+
+Times finishTimes(int index) {
+    Level l(index);
+    l.object("PlayButton").getComponent<Button>()->click();
+    Times t;
+    const char* ais[] = {"Ai", "Ai_1", "Ai_2"};
+    for (int frame = 1; frame < 60 * 90 && (t.runner == 0 || t.firstAi == 0); ++frame) {
+        steerAlongRoute(l);
+        l.frames(1);
+        if (t.runner == 0 && l.logged("Reached!")) t.runner = frame / 60.0;
+        for (const char* name : ais) {
+            if (t.firstAi == 0 && !l.object(name).getComponent<aiScript>())
+                t.firstAi = frame / 60.0;
+        }
+    }
+    return t;
+}
+
+// The AI racers trail a runner that collects well by far in the first levels and only just in
+// the last ones, where a runner that loses a second or two loses the race.
+TEST(LevelScenes, AiRacersCloseInOnTheRunnerAsTheLevelsGoOn) {
+    Times first = finishTimes(1), last = finishTimes(51);
+    ASSERT_GT(first.runner, 0);
+    ASSERT_GT(last.runner, 0);
+    EXPECT_GT(first.firstAi / first.runner, 1.4);
+    EXPECT_GT(last.firstAi, last.runner);
+    EXPECT_LT(last.firstAi / last.runner, 1.15);
+}
+
+}  // namespace
+}  // namespace pw
