@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <limits>
+#include <tuple>
 
 #include "ads/model/Channel.h"
 #include "engine/assets/JsonInput.h"
@@ -51,6 +52,14 @@ const CLI::Validator kFileToWrite(
         return "";
     },
     "FILE");
+
+// A window size, WxH.
+const CLI::Validator kWindowSize(
+    [](std::string& text) -> std::string {
+        if (parseWindowSize(text)) return "";
+        return "expected WxH, each side 64 to 8192 pixels (e.g. 540x960), not " + quote(text);
+    },
+    "WxH");
 
 std::vector<std::string> channelNames() {
     std::vector<std::string> names;
@@ -104,6 +113,14 @@ void addPlayOptions(CLI::App& play, PlayOptions& p) {
         ->check(kFileToWrite);
     play.add_flag("--realtime", p.realtime,
                   "Headless at wall-clock speed instead of as fast as possible; default: off");
+    play.add_option_function<std::string>(
+            "--size",
+            [&p](const std::string& text) {
+                if (auto size = parseWindowSize(text)) std::tie(p.width, p.height) = *size;
+            },
+            "The window's size in pixels, each side 64 to 8192; default: 540x960")
+        ->option_text("WxH")
+        ->check(kWindowSize);
 }
 
 void addRunOptions(CLI::App& run, RunOptions& r) {
@@ -120,6 +137,21 @@ void addRunOptions(CLI::App& run, RunOptions& r) {
 }
 
 }  // namespace
+
+std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
+    constexpr int kMin = 64, kMax = 8192;
+    std::size_t x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    auto side = [&](std::size_t from, std::size_t to) {
+        int n = 0;
+        auto [at, error] = std::from_chars(text.data() + from, text.data() + to, n);
+        bool whole = from < to && text[from] >= '0' && text[from] <= '9';
+        return whole && error == std::errc() && at == text.data() + to ? n : -1;
+    };
+    int w = side(0, x), h = side(x + 1, text.size());
+    if (w < kMin || h < kMin || w > kMax || h > kMax) return std::nullopt;
+    return std::make_pair(w, h);
+}
 
 CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& out,
                              std::ostream& err) {

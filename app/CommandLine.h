@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace pw {
 
@@ -18,7 +19,13 @@ struct PlayOptions {
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> trace;
     bool realtime = false;
+    // The window's size in pixels (--size WxH).
+    int width = 540;
+    int height = 960;
 };
+
+// "WxH" as a window size, each side 64 to 8192 pixels; nothing for any other text.
+std::optional<std::pair<int, int>> parseWindowSize(const std::string& text);
 
 struct RunOptions {
     std::filesystem::path script;

@@ -12,6 +12,7 @@
 #include "engine/assets/JsonInput.h"
 #include "engine/core/Runtime.h"
 #include "engine/store/SqliteStore.h"
+#include "platform/GameWindow.h"
 
 namespace pw {
 namespace {
@@ -55,16 +56,28 @@ int playGame(const PlayOptions& options) {
     rt.platform().dataDir = data;
     rt.setStore(SqliteStore::open(data / "settings.db",
                                   [&rt](const std::string& l) { rt.log().write(l); }));
+    std::unique_ptr<GameWindow> window;
+    if (!options.headless) {
+        std::string why;
+        window =
+            GameWindow::open(rt, {rt.platform().productName, options.width, options.height}, why);
+        if (!window) std::cerr << "plankway: no window (" << why << "): playing headless\n";
+    }
     rt.start(options.level.value_or(0));
 
-    if (!options.headless) rt.log().write("no window in this build yet: playing headless");
     // Headless play runs as fast as possible with 60 frames a game second, unless --realtime;
-    // play for a person (the window's place, for now) keeps to the wall clock.
+    // play for a person keeps to the wall clock (in a window, to the display's refresh).
     bool wallClock = options.realtime || !options.headless;
     using Clock = std::chrono::steady_clock;
     const double frame = 1.0 / 60.0;
     auto next = Clock::now();
     while (!gQuit) {
+        if (window) {
+            if (!window->pump()) break;
+            rt.runFrame(window->frameSeconds());
+            window->present();
+            continue;
+        }
         rt.runFrame(frame);
         if (!wallClock) continue;
         next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame));

@@ -54,6 +54,26 @@ void SimHost::configure(const nlohmann::json& launchOptions) {
     }
 }
 
+void SimHost::setScreen(SimAdScreen* screen) {
+    screen_ = screen;
+    onScreen_.clear();
+}
+
+void SimHost::answer(const SimAdvert& advert, SimAnswer answer) {
+    auto shown = onScreen_.find(advert);
+    if (shown == onScreen_.end()) return;
+    const char* code = eventCode(advert.unit);
+    if (answer == SimAnswer::Watched) {
+        if (shown->shape == SimShape::Rewards) {
+            send(0.0, "onAdComplete", code, advert.slot, "reward granted");
+        }
+        return;
+    }
+    onScreen_.erase(shown);
+    up_.erase({advert.unit, advert.slot});
+    send(0.0, "onAdClose", code, advert.slot, "closed");
+}
+
 void SimHost::call(const std::string& method, const HostArgs& args) {
     std::optional<SimMethod> what = findSimMethod(method);
     if (!what) {
@@ -118,6 +138,13 @@ void SimHost::show(SimUnit unit, int slot) {
         return;
     }
     send(delays_.shown, "onAdShow", code, slot, "shown");
+    if (screen_) {
+        SimAdvert advert{unit, slot, shapeOf(unit)};
+        if (advert.shape == SimShape::Stays) up_.insert({unit, slot});
+        onScreen_.insert(advert);
+        screen_->present(advert);
+        return;
+    }
     switch (shapeOf(unit)) {
         case SimShape::Stays:
             up_.insert({unit, slot});
@@ -132,9 +159,16 @@ void SimHost::show(SimUnit unit, int slot) {
     }
 }
 
-// Only an advert that is up can be taken down; interstitials close by themselves.
+// Only an advert that is up can be taken down; interstitials close by themselves (or, on a
+// screen, when the SDK or the person closes them).
 void SimHost::close(SimUnit unit, int slot) {
-    if (up_.erase({unit, slot})) send(delays_.shown, "onAdClose", eventCode(unit), slot, "closed");
+    bool wasUp = up_.erase({unit, slot}) > 0;
+    SimAdvert advert{unit, slot, shapeOf(unit)};
+    if (screen_ && onScreen_.erase(advert)) {
+        screen_->withdraw(advert);
+        wasUp = true;
+    }
+    if (wasUp) send(delays_.shown, "onAdClose", eventCode(unit), slot, "closed");
 }
 
 bool SimHost::drawFailure() {

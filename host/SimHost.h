@@ -7,6 +7,7 @@
 
 #include "engine/host/HostActivity.h"
 #include "engine/host/HostBridge.h"
+#include "host/SimAdScreen.h"
 #include "host/SimAdUnits.h"
 
 namespace pw {
@@ -20,6 +21,9 @@ class Random;
 // end and pays, an interstitial closes by itself, a banner stays up until it is closed. A show
 // of a unit that was never initialised fails, and so does a show drawn to fail by the failure
 // rate. Every message it sends is written to the log.
+//
+// With a screen, a shown advert goes up there instead and ends only as the person answers: a
+// rewarded video pays when watched to its end, and any advert closes when closed or skipped.
 class SimHost : public HostActivity {
   public:
     // Seconds of real time from a call to each answer.
@@ -42,6 +46,11 @@ class SimHost : public HostActivity {
     void configure(const nlohmann::json& launchOptions);
 
     const Delays& delays() const { return delays_; }
+
+    // Where adverts are shown to a person; null (the default) to answer by themselves.
+    void setScreen(SimAdScreen* screen);
+    // The person's answer to an advert on the screen; ignored for one that is not up there.
+    void answer(const SimAdvert& advert, SimAnswer answer);
 
     void call(const std::string& method, const HostArgs& args) override;
     // Answers "getWaterFallSetting" (selector 0: ad id, 1: open id; kind 1 banner,
@@ -66,6 +75,8 @@ class SimHost : public HostActivity {
     double clock_ = 0.0;
     std::set<Unit> loaded_;
     std::set<Unit> up_;
+    SimAdScreen* screen_ = nullptr;
+    std::set<SimAdvert> onScreen_;
     // Messages by due time; those due at the same time keep their order.
     std::multimap<double, HostMessage> pending_;
 };

@@ -102,12 +102,12 @@ def png(rows):
 
 def main():
     assets = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).parent.parent / "assets"
-    textures = assets / "textures" / "test_ads"
+    textures = assets / "textures" / "sprites"
     sprites = assets / "resources" / "Sprites"
     textures.mkdir(parents=True, exist_ok=True)
     sprites.mkdir(parents=True, exist_ok=True)
     for number in range(1, len(DESIGNS) + 1):
-        (textures / f"test_ad_{number}.png").write_bytes(png(picture(number)))
+        (textures / f"TestAd{number}.png").write_bytes(png(picture(number)))
         size = json.dumps({"width": WIDTH, "height": HEIGHT})
         (sprites / f"TestAd{number}.json").write_text(size + "\n")
 

@@ -4,8 +4,6 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -16,18 +14,16 @@
 #include "app/GameSetup.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
+#include "platform/GameWindow.h"
+#include "platform/ads/AdScreenOverlay.h"
 #include "platform/web/BrowserStore.h"
 #include "platform/web/PageInspect.h"
 #include "platform/web/PageOptions.h"
-#include "platform/web/WebAudio.h"
-#include "platform/web/WebCanvas.h"
-#include "platform/web/WebInput.h"
+#include "platform/web/WebSound.h"
+#include "platform/web/WebWindow.h"
 
 namespace pw {
 namespace {
-
-// A frame after the page was hidden, or stalled, counts as at most this long.
-constexpr double kLongestFrame = 0.1;
 
 EM_JS(char*, pwPageQuery, (), { return allocateUTF8(location.search); });
 
@@ -75,32 +71,28 @@ class Page {
             rt_.platform().launchOptions["editor"] = {{"channel", *options.channel}};
         rt_.setStore(
             BrowserStore::open("plankway.", [this](const std::string& l) { rt_.log().write(l); }));
-        canvas_ = std::make_unique<WebCanvas>();
-        followCanvas();
-        input_ = std::make_unique<WebInput>(rt_.input(), *canvas_);
-        auto audio = std::make_unique<WebAudio>(rt_);
-        audio_ = audio.get();
-        rt_.setAudioOutput(std::move(audio));
         configureGame(rt_, HostOptions{options.host, {}});
+        std::string why;
+        window_ = GameWindow::attach(rt_, std::make_unique<WebWindow>(), &WebSound::open, why);
+        if (!window_) throw std::runtime_error(why);
         if (options.autopilot) rt_.log().write("autopilot: not available in this build yet");
         rt_.start(options.level.value_or(0));
         emscripten_set_visibilitychange_callback(this, true, onVisibility);
     }
 
-    // Adds to what inspectGame tells: "audio" (the state of the sound), "adverts" (those on the
-    // screen) and "features" (what this build of the page does).
+    // Adds to what inspectGame tells: "audio" (the state of the sound) and "features" (what
+    // this build of the page does).
     nlohmann::json inspect(const std::string& what, const std::string& name) {
-        if (what == "features") return {{"draws", false}, {"autopilot", false}};
-        if (what == "audio") return {{"context", audio_->state()}};
-        // The simulated network answers by itself here: no advert waits on the screen.
-        if (what == "adverts") return nlohmann::json::array();
+        if (what == "features") return {{"draws", true}, {"autopilot", false}};
+        if (what == "audio") return {{"context", WebSound::state()}};
+        if (what == "adverts") return adverts();
         return inspectGame(rt_, what, name);
     }
 
     // A frame that fails ends the loop and shows why, instead of running on from a broken state.
-    static EM_BOOL onAnimationFrame(double milliseconds, void* self) {
+    static EM_BOOL onAnimationFrame(double, void* self) {
         try {
-            static_cast<Page*>(self)->frame(milliseconds / 1000.0);
+            static_cast<Page*>(self)->frame();
             return EM_TRUE;
         } catch (const std::exception& e) {
             pwConsole(e.what());
@@ -110,38 +102,41 @@ class Page {
     }
 
   private:
-    void frame(double now) {
+    // The adverts on screen, each with the screen rectangle of its one control (close, or skip
+    // for a video once allowed) or null.
+    nlohmann::json adverts() {
+        nlohmann::json out = nlohmann::json::array();
+        const AdScreenOverlay* ads = window_->adverts();
+        if (!ads) return out;
+        for (const AdScreenOverlay::Shown& s : ads->shown()) {
+            AdScreenOverlay::Layout l = ads->layout(s, rt_.platform().screenSize());
+            nlohmann::json control = nullptr;
+            if (l.hasControl)
+                control = {l.control.min.x, l.control.min.y, l.control.max.x, l.control.max.y};
+            out.push_back({{"seconds", s.seconds}, {"control", control}});
+        }
+        return out;
+    }
+
+    void frame() {
         if (hidden_) return;
-        double dt = last_ < 0.0 ? 1.0 / 60.0 : std::clamp(now - last_, 0.0, kLongestFrame);
-        last_ = now;
-        followCanvas();
-        input_->beginFrame();
-        rt_.runFrame(dt);
-        draw();
+        window_->pump();
+        double dt = window_->frameSeconds();
+        rt_.runFrame(resumed_ ? 1.0 / 60.0 : dt);
+        resumed_ = false;
+        window_->present();
         if (!shown_) {
             shown_ = true;
             pwFirstFrame();
         }
     }
 
-    void followCanvas() {
-        canvas_->update();
-        rt_.platform().screenWidth = canvas_->width();
-        rt_.platform().screenHeight = canvas_->height();
-    }
-
-    void draw() {
-        glViewport(0, 0, canvas_->width(), canvas_->height());
-        glClearColor(0.53f, 0.78f, 0.93f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
-
     // Hidden, the page runs no frames and plays no sound; a race in progress comes back paused.
     static EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
         auto& page = *static_cast<Page*>(self);
         page.hidden_ = event->hidden;
-        page.audio_->setPaused(event->hidden);
-        page.last_ = -1.0;
+        WebSound::setPaused(event->hidden);
+        page.resumed_ = !event->hidden;
         if (event->hidden) page.pressPause();
         return EM_FALSE;
     }
@@ -154,10 +149,8 @@ class Page {
     ConsoleLines traceLines_;
     std::ostream traceOut_{&traceLines_};
     Runtime rt_;
-    std::unique_ptr<WebCanvas> canvas_;
-    std::unique_ptr<WebInput> input_;
-    WebAudio* audio_ = nullptr;
-    double last_ = -1.0;
+    std::unique_ptr<GameWindow> window_;
+    bool resumed_ = false;
     bool hidden_ = false;
     bool shown_ = false;
 };

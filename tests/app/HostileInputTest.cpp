@@ -182,6 +182,13 @@ std::vector<Hostile> hostileInputs() {
          "run DIR/s.jsonl --trace DIR"},
         {"HostUnknown", "", {}, "--host: cloud not in {sim,none}", "play --host cloud"},
         {"ChannelUnknown", "", {}, "--channel: FOO not in", "play --channel FOO"},
+        {"SizeTooSmall",
+         "",
+         {},
+         "--size: expected WxH, each side 64 to 8192 pixels",
+         "play --size 10x10"},
+        {"SizeNotWxH", "", {}, "not '540x960x'", "play --size 540x960x"},
+        {"SizeSigned", "", {}, "not '+540x960'", "play --size +540x960"},
         {"CommandUnknown", "", {}, "fly", "fly"},
         {"RunWithoutScript", "", {}, "SCRIPT is required", "run"},
     };

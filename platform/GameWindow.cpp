@@ -1,0 +1,112 @@
+#include "platform/GameWindow.h"
+
+#include <stdexcept>
+
+#include "engine/core/Runtime.h"
+#include "engine/media/HeadlessAudio.h"
+#include "engine/media/HeadlessCapture.h"
+#include "host/SimHost.h"
+#include "platform/ads/AdScreenOverlay.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/MixerOutput.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/render/GlCapture.h"
+
+namespace pw {
+namespace {
+
+constexpr int kLastLevel = 51;
+constexpr double kLongestFrame = 0.25;
+
+std::string titleFor(Runtime& runtime, const Scene& scene) {
+    std::string level = scene.buildIndex >= 1 && scene.buildIndex <= kLastLevel
+                            ? "Level " + std::to_string(scene.buildIndex)
+                            : scene.name;
+    return runtime.platform().productName + " - " + level;
+}
+
+}  // namespace
+
+std::unique_ptr<GameWindow> GameWindow::attach(Runtime& runtime, std::unique_ptr<Window> window,
+                                               const SoundOpener& openSound, std::string& why) {
+    std::unique_ptr<GameWindow> game(new GameWindow(runtime, std::move(window)));
+    try {
+        game->renderer_ = std::make_unique<FrameRenderer>(runtime, game->window_->gles());
+    } catch (const std::runtime_error& e) {
+        why = e.what();
+        return nullptr;
+    }
+    game->input_ = std::make_unique<InputFeed>(runtime, game->renderer_->hud());
+    runtime.setScreenCapture(std::make_unique<GlCapture>(*game->renderer_));
+    if ((game->sim_ = dynamic_cast<SimHost*>(runtime.host().activity()))) {
+        game->ads_ = std::make_unique<AdScreenOverlay>(*game->sim_);
+        game->sim_->setScreen(game->ads_.get());
+        game->renderer_->addOverlay(game->ads_.get());
+        game->input_->setOverlay(game->ads_.get());
+    }
+    game->openSound(openSound);
+    return game;
+}
+
+GameWindow::GameWindow(Runtime& runtime, std::unique_ptr<Window> window)
+    : runtime_(runtime), window_(std::move(window)), lastFrame_(std::chrono::steady_clock::now()) {
+    syncScreenSize();
+    titleToken_ = runtime_.sceneLoaded.subscribe(
+        [this](const Scene& scene) { window_->setTitle(titleFor(runtime_, scene)); });
+}
+
+GameWindow::~GameWindow() {
+    runtime_.sceneLoaded.unsubscribe(titleToken_);
+    if (sim_) sim_->setScreen(nullptr);
+    // The runtime may outlive the window: it goes back to the services without a device.
+    runtime_.setScreenCapture(std::make_unique<HeadlessCapture>());
+    if (output_) runtime_.setAudioOutput(std::make_unique<HeadlessAudio>(runtime_.trace()));
+    sound_.reset();
+}
+
+void GameWindow::openSound(const SoundOpener& open) {
+    auto mixer = std::make_shared<Mixer>(44100);
+    std::string why;
+    sound_ = open([mixer](float* out, int frames) { mixer->render(out, frames); }, why);
+    if (!sound_) {
+        runtime_.log().write(why + ": playing without sound");
+        return;
+    }
+    mixer_ = mixer;
+    auto output = std::make_unique<MixerOutput>(mixer_, runtime_.resources(), runtime_.trace(),
+                                                runtime_.log());
+    output_ = output.get();
+    runtime_.setAudioOutput(std::move(output));
+}
+
+void GameWindow::syncScreenSize() {
+    glm::ivec2 size = window_->drawableSize();
+    runtime_.platform().screenWidth = std::max(size.x, 1);
+    runtime_.platform().screenHeight = std::max(size.y, 1);
+}
+
+bool GameWindow::pump() {
+    events_.clear();
+    window_->pollEvents(events_);
+    for (const WindowEvent& e : events_) {
+        if (e.type == WindowEvent::Type::Resized) syncScreenSize();
+    }
+    if (output_) output_->update();
+    return input_->apply(events_);
+}
+
+double GameWindow::frameSeconds() {
+    auto now = std::chrono::steady_clock::now();
+    double seconds = std::chrono::duration<double>(now - lastFrame_).count();
+    lastFrame_ = now;
+    seconds = std::min(seconds, kLongestFrame);
+    if (ads_) ads_->advance(seconds);
+    return seconds;
+}
+
+void GameWindow::present() {
+    renderer_->draw(window_->drawableSize(), 1.0f);
+    window_->present();
+}
+
+}  // namespace pw

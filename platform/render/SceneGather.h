@@ -1,0 +1,28 @@
+#pragma once
+#include <glm/mat4x4.hpp>
+#include <vector>
+
+namespace pw {
+
+class Canvas;
+class ParticleSystem;
+class Renderer;
+class Runtime;
+class Text;
+
+// What one frame draws, gathered in one walk over the active objects: renderers, world labels
+// and particle systems with their objects' world matrices, and the screen's canvases.
+struct SceneGather {
+    std::vector<std::pair<Renderer*, glm::mat4>> renderers;
+    std::vector<std::pair<Text*, glm::mat4>> labels;
+    std::vector<ParticleSystem*> worldParticles;
+    // Screen-space systems outside any canvas; those inside one are drawn with their canvas.
+    std::vector<ParticleSystem*> screenParticles;
+    // The outermost canvases, by sort order (ties in hierarchy order).
+    std::vector<Canvas*> canvases;
+
+    // Refills the lists (their storage is kept from frame to frame).
+    void collect(const Runtime& runtime);
+};
+
+}  // namespace pw

@@ -1,0 +1,65 @@
+#pragma once
+#include <glm/mat4x4.hpp>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/GlProgram.h"
+#include "platform/render/MeshLibrary.h"
+#include "platform/render/Painter.h"
+#include "platform/render/SceneGather.h"
+
+namespace pw {
+
+class Camera;
+class Log;
+class Material;
+class Runtime;
+
+// The 3D view from the main camera: meshes lit by one sun and the sky, with their materials'
+// colours and "_MainTex" textures (tiled by the object's size on boxes and planes), the runner
+// figures posed from their controllers, then particles and world labels.
+class WorldPass {
+  public:
+    explicit WorldPass(bool gles);
+
+    // Draws into the bound framebuffer; `aspect` is its width over height.
+    void draw(Runtime& runtime, const SceneGather& scene, Painter& painter, float aspect,
+              float rasterScale);
+
+  private:
+    struct Draw {
+        const GpuMesh* mesh;
+        glm::mat4 model;
+        glm::vec4 color;
+        GLuint texture;
+        bool tiled;
+        float depth;
+    };
+
+    void queue(const Renderer& renderer, const glm::mat4& world, Painter& painter,
+               const glm::vec3& eye, double seconds, Log& log);
+    void queueRunner(const Renderer& renderer, const glm::mat4& world, const glm::vec4& color,
+                     GLuint texture, const glm::vec3& eye, double seconds);
+    void drawMeshes(const std::vector<Draw>& draws);
+    void drawParticles(const SceneGather& scene, Painter& painter, const Camera& camera);
+    void drawLabels(const SceneGather& scene, Painter& painter, float rasterScale);
+    float advancePhase(const Renderer& renderer, float cadence, double seconds);
+
+    std::unique_ptr<GlProgram> program_;
+    GLint viewProj_, model_, normal_, scale_, tiled_, color_, light_;
+    MeshLibrary meshes_;
+    glm::mat4 viewProjection_{1.0f};
+    std::vector<Draw> opaque_, blended_;
+    struct Gait {
+        float phase = 0.0f;
+        double seconds = 0.0;
+    };
+    std::unordered_map<std::uint64_t, Gait> gaits_;
+    double lastSweep_ = 0.0;
+    std::set<std::string, std::less<>> unknownMeshes_;
+};
+
+}  // namespace pw
