@@ -1,53 +1,46 @@
-// One placement request as the game makes it, through the facade and ShowAD to the host call:
-// the gates, the one-frame delay task, RequestAd's dispatch, the bridge call and its trace record.
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <fstream>
-
+// One placement request as the game makes it, from the facade through ShowAD to the host call:
+// the gates, the one-frame delay task, RequestAd's dispatch and the bridge's host call, in the
+// frame that makes the call; stepped alternately with idle frames of the same SDK, so that
+// "own_us" (request_us - idle_us) is the request's own cost.
 #include "ads/facade/QVRGlobal.h"
-#include "ads/manager/RegisterAdManager.h"
-#include "bridge/RegisterBridge.h"
-#include "engine/core/Runtime.h"
-#include "sdktools/RegisterSdkTools.h"
+#include "bench/Alternate.h"
+#include "bench/SdkSetUp.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A host activity that takes every call and keeps nothing.
-class NullHost : public pw::HostActivity {
+// A host activity that takes every call and counts them.
+class CountingHost : public pw::HostActivity {
   public:
-    void call(const std::string&, const pw::HostArgs&) override {}
+    explicit CountingHost(long& calls) : calls_(calls) {}
+    void call(const std::string&, const pw::HostArgs&) override { ++calls_; }
     std::string callString(const std::string&, const pw::HostArgs&) override { return ""; }
+
+  private:
+    long& calls_;
 };
 
-void BM_AdRequest(benchmark::State& state) {
-    const fs::path root = fs::temp_directory_path() / "pw-bench-ad-request";
-    fs::create_directories(root / "resources/Ad/Init/OPPO");
-    std::ofstream(root / "resources/Ad/Init/OPPO/banner.json")
-        << R"({"class": "OPPOData", "adType": "initBanner", "adId": "b", "showKey": "b"})";
-
+void BM_AdRequestAgainstIdleFrame(benchmark::State& state) {
+    pw::bench::PlacementFolder folder("pw-bench-ad-request");
+    folder.write("banner.json",
+                 R"({"class": "OPPOData", "adType": "initBanner", "adId": "b", "showKey": "b"})");
     pw::Runtime rt;
-    rt.resources().addOverlay(root);
-    rt.platform().launchOptions["editor"] = {{"channel", "OPPO"}, {"isLog", false}};
-    rt.host().attach(std::make_unique<NullHost>(), true);
-    rt.platform().android = true;
-    pw::registerBridge(rt.registry());
-    pw::registerSdkTools(rt.registry());
-    pw::registerAdManager(rt.registry());
-    rt.instantiateResource("QVROrvoAdMananger");
     long calls = 0;
-    auto token = rt.trace().written.subscribe([&calls](const pw::TraceJson&) { ++calls; });
-    for (auto _ : state) {
-        pw::QVRGlobal::StartAds().CallAds("b");
-        rt.runFrame(1.0 / 60.0);
-    }
-    rt.trace().written.unsubscribe(token);
+    rt.host().attach(std::make_unique<CountingHost>(calls), true);
+    rt.platform().android = true;
+    pw::bench::startSdk(rt, folder);
+    rt.runFrame(1.0 / 60.0);
+    const long before = calls;
+    pw::bench::alternate(
+        state, {"request", "idle"},
+        [&rt] {
+            pw::QVRGlobal::StartAds().CallAds("b");
+            rt.runFrame(1.0 / 60.0);
+        },
+        [&rt] { rt.runFrame(1.0 / 60.0); });
+    state.counters["own_us"] = state.counters["request_us"] - state.counters["idle_us"];
     state.counters["host calls/request"] =
-        benchmark::Counter(static_cast<double>(calls) / static_cast<double>(state.iterations()));
-    fs::remove_all(root);
+        static_cast<double>(calls - before) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_AdRequest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AdRequestAgainstIdleFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

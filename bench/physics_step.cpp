@@ -1,16 +1,19 @@
-// One physics step of a level-sized world (300 fixed ground tiles, 300 kinematic planks, four
-// runners, 300 brick triggers and a ground probe per runner), through the engine and through
-// Bullet alone. The engine's run reports its time over Bullet's as the counter "x_bullet".
-#include <benchmark/benchmark.h>
+// One frame of a level-sized world through the engine (Runtime::runFrame, one physics step a
+// frame) against the same world in Bullet alone, set up at its floor (fixed objects asleep,
+// forced bound updates off, planks that never move asleep), stepped alternately: 300 fixed
+// ground tiles, 300 kinematic planks, 200 brick triggers and four capsule runners moved forward
+// along their lanes, each casting a ground probe every step. The two worlds' censuses (kinds,
+// awake objects, positions) and probe hits must agree.
 #include <btBulletDynamicsCommon.h>
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
+#include "bench/Alternate.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsCensus.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -22,13 +25,16 @@ constexpr float kTile = 2.5f;
 constexpr float kStep = 0.02f;
 constexpr float kSpeed = 10.0f;
 constexpr float kRunnerY = 0.8f;
+constexpr float kProbe = kRunnerY + 1.0f;
+constexpr float kRadius = 0.3f;
+constexpr float kHeight = 1.6f;
 
 struct Box {
     glm::vec3 pos, size;
 };
 
-// The level, lane by lane: tiles under the runners, planks beside them, bricks on and near
-// their paths.
+// The level, lane by lane: tiles under the runners, planks beside them, bricks on two tiles in
+// three, on and near the runners' paths.
 struct Level {
     std::vector<Box> tiles, planks, bricks;
 
@@ -38,90 +44,100 @@ struct Level {
                 float z = static_cast<float>(i) * kTile;
                 tiles.push_back({{x, -0.5f, z}, {3.0f, 1.0f, kTile}});
                 planks.push_back({{x + 1.8f, -0.1f, z}, {1.0f, 0.2f, 0.5f}});
-                float dx = static_cast<float>(i % 3 - 1) * 0.9f;
+                if (i % 3 == 2) continue;
+                float dx = static_cast<float>(i % 3) * 0.9f - 0.45f;
                 bricks.push_back({{x + dx, 0.3f, z + kTile * 0.5f}, {0.5f, 0.3f, 0.5f}});
             }
         }
     }
 };
 
-// Runner i's next position: forward along its lane, back to the start at the far end.
+// A runner's next position: forward along its lane, back to the start at the far end.
 glm::vec3 advance(glm::vec3 p) {
     p.z += kSpeed * kStep;
     if (p.z > kTile * (kPerLane - 2)) p.z = 0.0f;
     return p;
 }
 
-double gBulletSeconds = 0.0;
-
-class BulletWorld {
+// Bullet alone, with the collision groups the engine uses: fixed solids meet only dynamic
+// bodies, triggers meet dynamic and kinematic bodies, kinematic bodies meet dynamic ones.
+class FloorWorld {
   public:
-    explicit BulletWorld(const Level& level)
+    explicit FloorWorld(const Level& level)
         : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &solver_, &config_) {
         world_.setGravity({0.0f, -9.81f, 0.0f});
-        for (const Box& b : level.tiles) addFixed(b, 0);
-        for (const Box& b : level.bricks) addFixed(b, btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        world_.setForceUpdateAllAabbs(false);
+        for (const Box& b : level.tiles) addFixed(b, false);
+        for (const Box& b : level.bricks) addFixed(b, true);
         for (const Box& b : level.planks) {
-            btRigidBody* plank = addBody(box(b.size), b.pos, 0.0f);
-            plank->setCollisionFlags(plank->getCollisionFlags() |
-                                     btCollisionObject::CF_KINEMATIC_OBJECT);
+            btRigidBody& plank = addBody(box(b.size), b.pos, 0.0f, kKinematic, kDynamic | kTrigger);
+            plank.setCollisionFlags(plank.getCollisionFlags() |
+                                    btCollisionObject::CF_KINEMATIC_OBJECT);
+            plank.forceActivationState(ISLAND_SLEEPING);
         }
-        shapes_.push_back(std::make_unique<btCapsuleShape>(0.3f, 1.0f));
+        shapes_.push_back(std::make_unique<btCapsuleShape>(kRadius, kHeight - 2.0f * kRadius));
         for (float x : kLanes) {
-            btRigidBody* runner = addBody(shapes_.back().get(), {x, kRunnerY, 0.0f}, 1.0f);
-            runner->setAngularFactor(0.0f);
-            runners_.push_back(runner);
+            btRigidBody& runner = addBody(shapes_.back().get(), {x, kRunnerY, 0.0f}, 1.0f, kDynamic,
+                                          kDynamic | kKinematic | kFixed | kTrigger);
+            runner.setAngularFactor(0.0f);
+            runner.forceActivationState(DISABLE_DEACTIVATION);
+            runners_.push_back(&runner);
         }
+        // As the engine's first frame: a step before the runners start.
+        world_.stepSimulation(kStep, 0);
     }
-    ~BulletWorld() {
+    ~FloorWorld() {
         for (int i = world_.getNumCollisionObjects() - 1; i >= 0; --i)
             world_.removeCollisionObject(world_.getCollisionObjectArray()[i]);
     }
 
-    int step() {
+    void step() {
         for (btRigidBody* r : runners_) {
             btTransform t = r->getWorldTransform();
-            btVector3 o = t.getOrigin();
-            glm::vec3 next = advance({o.x(), o.y(), o.z()});
+            btVector3 from = t.getOrigin();
+            btVector3 to = from - btVector3(0.0f, kProbe, 0.0f);
+            btCollisionWorld::ClosestRayResultCallback ray(from, to);
+            ray.m_collisionFilterGroup = ~0;  // rays see every group, as the engine's do
+            world_.rayTest(from, to, ray);
+            hits_ += ray.hasHit() ? 1 : 0;
+            glm::vec3 next = advance({from.x(), from.y(), from.z()});
             t.setOrigin({next.x, next.y, next.z});
             r->setWorldTransform(t);
             r->setInterpolationWorldTransform(t);
         }
         world_.stepSimulation(kStep, 0);
-        int hits = 0;
-        for (btRigidBody* r : runners_) {
-            btVector3 from = r->getWorldTransform().getOrigin();
-            btVector3 to = from - btVector3(0.0f, kRunnerY + 1.0f, 0.0f);
-            btCollisionWorld::ClosestRayResultCallback ray(from, to);
-            world_.rayTest(from, to, ray);
-            hits += ray.hasHit() ? 1 : 0;
-        }
-        return hits;
     }
+    long hits() const { return hits_; }
+    pw::PhysicsCensus census() const { return pw::censusOf(world_); }
 
   private:
+    enum Group : int { kDynamic = 1 << 1, kKinematic = 1 << 2, kFixed = 1 << 3, kTrigger = 1 << 5 };
+
     btCollisionShape* box(glm::vec3 size) {
         shapes_.push_back(std::make_unique<btBoxShape>(btVector3(size.x, size.y, size.z) * 0.5f));
         return shapes_.back().get();
     }
-    void addFixed(const Box& b, int flags) {
+    void addFixed(const Box& b, bool trigger) {
         auto o = std::make_unique<btCollisionObject>();
         o->setCollisionShape(box(b.size));
-        o->setCollisionFlags(o->getCollisionFlags() | flags);
+        if (trigger) {
+            o->setCollisionFlags(o->getCollisionFlags() |
+                                 btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        }
         o->getWorldTransform().setOrigin({b.pos.x, b.pos.y, b.pos.z});
-        world_.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter,
-                                  btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        world_.addCollisionObject(o.get(), trigger ? kTrigger : kFixed,
+                                  trigger ? kDynamic | kKinematic : kDynamic);
+        o->forceActivationState(ISLAND_SLEEPING);
         objects_.push_back(std::move(o));
     }
-    btRigidBody* addBody(btCollisionShape* shape, glm::vec3 pos, float mass) {
+    btRigidBody& addBody(btCollisionShape* shape, glm::vec3 pos, float mass, int group, int mask) {
         btVector3 inertia(0.0f, 0.0f, 0.0f);
         if (mass > 0.0f) shape->calculateLocalInertia(mass, inertia);
         auto body = std::make_unique<btRigidBody>(
             btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
         body->getWorldTransform().setOrigin({pos.x, pos.y, pos.z});
-        body->forceActivationState(DISABLE_DEACTIVATION);
-        world_.addRigidBody(body.get());
-        btRigidBody* raw = body.get();
+        world_.addRigidBody(body.get(), group, mask);
+        btRigidBody& raw = *body;
         objects_.push_back(std::move(body));
         return raw;
     }
@@ -134,44 +150,58 @@ class BulletWorld {
     std::vector<std::unique_ptr<btCollisionShape>> shapes_;
     std::vector<std::unique_ptr<btCollisionObject>> objects_;
     std::vector<btRigidBody*> runners_;
+    long hits_ = 0;
+};
+
+// A runner as game code writes one: each physics tick a ground probe, then a move forward.
+class Runner : public pw::Component {
+  public:
+    static inline long hits = 0;
+
+  protected:
+    void onFirstRun() override {
+        body_ = pw::Ref<pw::Rigidbody>(object().getComponent<pw::Rigidbody>());
+    }
+    void onPhysics() override {
+        glm::vec3 at = transform().position();
+        hits += runtime().physics().raycast({at, {0.0f, -1.0f, 0.0f}}, kProbe) ? 1 : 0;
+        if (pw::Rigidbody* body = body_.get()) body->movePosition(advance(at));
+    }
+
+  private:
+    pw::Ref<pw::Rigidbody> body_;
 };
 
 class EngineWorld {
   public:
     explicit EngineWorld(const Level& level) {
-        for (const Box& b : level.tiles) add("tile", b, false);
-        for (const Box& b : level.bricks) add("brick", b, true);
+        rt_.time().setFixedDeltaTime(kStep);
+        for (const Box& b : level.tiles) add(b, false);
+        for (const Box& b : level.bricks) add(b, true);
         for (const Box& b : level.planks) {
-            add("plank", b, false).addComponent<pw::Rigidbody>().isKinematic = true;
+            add(b, false).addComponent<pw::Rigidbody>().isKinematic = true;
         }
         for (float x : kLanes) {
             pw::SceneObject& o = rt_.createObject("runner");
             o.transform().localPosition = {x, kRunnerY, 0.0f};
             auto& capsule = o.addComponent<pw::CapsuleCollider>();
-            capsule.radius = 0.3f;
-            capsule.height = 1.6f;
-            auto& body = o.addComponent<pw::Rigidbody>();
-            body.freezeRotation = true;
-            runners_.push_back(&body);
+            capsule.radius = kRadius;
+            capsule.height = kHeight;
+            o.addComponent<pw::Rigidbody>().freezeRotation = true;
+            o.addComponent<Runner>();
         }
+        // The runners' first runs come in the first frame, after its step.
+        rt_.runFrame(kStep);
+        Runner::hits = 0;
     }
 
-    int step() {
-        for (pw::Rigidbody* r : runners_) r->movePosition(advance(r->transform().position()));
-        pw::PhysicsWorld& world = rt_.physics();
-        world.simulate(kStep);
-        world.deliverContacts();
-        int hits = 0;
-        for (pw::Rigidbody* r : runners_) {
-            pw::Ray down{r->transform().position(), {0.0f, -1.0f, 0.0f}};
-            hits += world.raycast(down, kRunnerY + 1.0f) ? 1 : 0;
-        }
-        return hits;
-    }
+    void frame() { rt_.runFrame(kStep); }
+    long hits() const { return Runner::hits; }
+    pw::PhysicsCensus census() { return rt_.physics().census(); }
 
   private:
-    pw::SceneObject& add(const char* name, const Box& b, bool trigger) {
-        pw::SceneObject& o = rt_.createObject(name);
+    pw::SceneObject& add(const Box& b, bool trigger) {
+        pw::SceneObject& o = rt_.createObject(trigger ? "brick" : "part");
         o.transform().localPosition = b.pos;
         auto& c = o.addComponent<pw::BoxCollider>();
         c.size = b.size;
@@ -180,31 +210,36 @@ class EngineWorld {
     }
 
     pw::Runtime rt_;
-    std::vector<pw::Rigidbody*> runners_;
 };
 
-template <class World>
-double run(benchmark::State& state) {
+// Centres may drift apart by float noise only.
+constexpr double kTolerance = 1e-2;
+
+bool sameWorlds(EngineWorld& engine, FloorWorld& floor, benchmark::State& state) {
+    if (!engine.census().matches(floor.census(), kTolerance)) {
+        state.SkipWithError("the engine's world and Bullet's differ");
+        return false;
+    }
+    if (engine.hits() != floor.hits()) {
+        state.SkipWithError("the runners' probes found different ground");
+        return false;
+    }
+    return true;
+}
+
+void BM_EngineFrameAgainstBulletFloor(benchmark::State& state) {
     Level level;
-    World world(level);
-    world.step();
-    int hits = 0;
-    auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) hits += world.step();
-    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    benchmark::DoNotOptimize(hits);
-    return spent.count() / static_cast<double>(state.iterations());
+    EngineWorld engine(level);
+    FloorWorld floor(level);
+    for (int i = 0; i < 200; ++i) {
+        engine.frame();
+        floor.step();
+    }
+    if (!sameWorlds(engine, floor, state)) return;
+    pw::bench::alternate(
+        state, {"engine", "floor"}, [&] { engine.frame(); }, [&] { floor.step(); });
+    sameWorlds(engine, floor, state);
 }
-
-void BM_PhysicsStepBulletAlone(benchmark::State& state) {
-    gBulletSeconds = run<BulletWorld>(state);
-}
-BENCHMARK(BM_PhysicsStepBulletAlone);
-
-void BM_PhysicsStepEngine(benchmark::State& state) {
-    double seconds = run<EngineWorld>(state);
-    if (gBulletSeconds > 0.0) state.counters["x_bullet"] = seconds / gBulletSeconds;
-}
-BENCHMARK(BM_PhysicsStepEngine);
+BENCHMARK(BM_EngineFrameAgainstBulletFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -66,50 +65,59 @@ Task QVRTools::AddEvent(std::function<void()> action, float intervalTime, std::s
 }
 
 void QVRTools::RemoveKey(const std::string& key) {
-    if (auto it = eventPool.find(key); it != eventPool.end()) {
-        eventPool.erase(it);
-        ++removals_;
+    auto it = eventPool.find(key);
+    if (it == eventPool.end()) return;
+    if (walk_.calling && !walk_.atRemoved) {
+        if (it == walk_.at) {
+            walk_.atRemoved = true;
+        } else if (key > walk_.at->first && (!walk_.end || key < *walk_.end)) {
+            walk_.end = key;
+        }
     }
+    eventPool.erase(it);
 }
 
-// Visits the keys present at the start of the frame. Their iterators stay valid until an entry
-// is removed; from then on the walk looks each key up again.
+// Visits the keys present at the start of the frame, in key order, in place. Entries are only
+// added in the task phase, so during the walk keys can only go: a key removed ahead of the walk
+// ends it there, and a callback removing its own key ends it at once.
 void QVRTools::onFrame() {
-    float delta = static_cast<float>(runtime().time().realDeltaTime());
-    std::vector<std::pair<std::string, Pool::iterator>> keys;
-    keys.reserve(eventPool.size());
-    for (auto it = eventPool.begin(); it != eventPool.end(); ++it) keys.emplace_back(it->first, it);
-    const std::uint64_t since = removals_;
-    for (const auto& [key, it] : keys) {
-        if (!advance(key, it, since, delta)) return;
+    const float delta = static_cast<float>(runtime().time().realDeltaTime());
+    walk_ = Walk{};
+    for (auto it = eventPool.begin(); it != eventPool.end();) {
+        if (walk_.end && it->first >= *walk_.end) break;
+        if (!advance(it, delta)) break;
     }
 }
 
-QVRTools::Pool::iterator QVRTools::entry(const std::string& key, Pool::iterator it,
-                                         std::uint64_t since) {
-    return removals_ == since ? it : eventPool.find(key);
-}
-
-// A failing or missing callback, or a key removed earlier in the walk, ends the frame's walk
-// without a word; the entry keeps its advanced time and tries again next frame.
-bool QVRTools::advance(const std::string& key, Pool::iterator it, std::uint64_t since,
-                       float delta) {
-    it = entry(key, it, since);
-    if (it == eventPool.end()) return false;
-    it->second.time += delta;
-    if (it->second.time < it->second.intervalTime) return true;
+// A failing or missing callback ends the frame's walk without a word; the entry keeps its
+// advanced time and tries again next frame.
+bool QVRTools::advance(Pool::iterator& it, float delta) {
+    QVREventPool& entry = it->second;
+    entry.time += delta;
+    if (entry.time < entry.intervalTime) {
+        ++it;
+        return true;
+    }
     // A copy, since the callback may remove its own entry while it runs.
-    std::function<void()> action = it->second.action;
+    std::function<void()> action = entry.action;
     if (!action) return false;
+    walk_.at = it;
+    walk_.atRemoved = false;
+    walk_.calling = true;
     try {
         action();
     } catch (...) {
+        walk_.calling = false;
         return false;
     }
-    it = entry(key, it, since);
-    if (it == eventPool.end()) return false;
+    walk_.calling = false;
+    if (walk_.atRemoved) return false;
     it->second.time = 0.0f;
-    if (it->second.isOnce) RemoveKey(key);
+    if (it->second.isOnce) {
+        it = eventPool.erase(it);
+    } else {
+        ++it;
+    }
     return true;
 }
 
@@ -129,8 +137,10 @@ void QVRTools::ShowToast(const std::string& msg, int fontSize) {
     text->text = msg;
     text->fontSize = fontSize;
     text->lineSpacing = static_cast<float>(fontSize);
-    runtime().trace().write("toast",
-                            {{"text", msg}, {"size", fontSize}, {"spacing", text->lineSpacing}});
+    Trace& trace = runtime().trace();
+    if (trace.enabled()) {
+        trace.write("toast", {{"text", msg}, {"size", fontSize}, {"spacing", text->lineSpacing}});
+    }
 }
 
 void QVRTools::ShowPrivacyPolicy() {

@@ -1,7 +1,7 @@
 #pragma once
-#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "ads/model/Channel.h"
@@ -54,18 +54,24 @@ class QVRTools : public Component {
   private:
     using Pool = std::map<std::string, QVREventPool, std::less<>>;
 
+    // Where the frame's walk stands, for removals made by the callbacks it runs.
+    struct Walk {
+        bool calling = false;            // a callback of the walk runs
+        Pool::iterator at;               // the entry whose callback runs
+        bool atRemoved = false;          // that entry was removed by the callback
+        std::optional<std::string> end;  // the first key removed ahead of the walk
+    };
+
     Task AddEvent(std::function<void()> action, float intervalTime, std::string key, bool isOnce,
                   float dealyTime);
-    // One key's turn in the frame's walk; false ends the walk for this frame.
-    bool advance(const std::string& key, Pool::iterator it, std::uint64_t since, float delta);
-    // The key's entry: `it` while nothing was removed since it was taken, else looked up again.
-    Pool::iterator entry(const std::string& key, Pool::iterator it, std::uint64_t since);
+    // One entry's turn in the frame's walk: moves `it` on, or returns false to end the walk.
+    bool advance(Pool::iterator& it, float delta);
     void showPanel(const ObjectRef& source, ObjectRef& live, const std::string& name);
 
     ObjectRef privacyPolicyObj;
     ObjectRef AgeAppropriateTipsObj;
     Pool eventPool;
-    std::uint64_t removals_ = 0;
+    Walk walk_;
     Channel channel_ = Channel::NONE;
 };
 

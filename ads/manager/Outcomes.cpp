@@ -93,16 +93,18 @@ void QVROrvoAdManager::ShowMoreGame() {
     if (QVRBridge* b = bridge()) b->MoreGame();
 }
 
-void QVROrvoAdManager::ShowLog(const std::string& msg) {
-    if (isLog) runtime().log().write("qvr:::" + msg);
+void QVROrvoAdManager::ShowLog(std::string_view msg) {
+    if (!isLog) return;
+    Log& log = runtime().log();
+    if (log.enabled()) log.write(std::string("qvr:::").append(msg));
 }
 
 void QVROrvoAdManager::ShowLog(int msg) {
-    ShowLog(std::to_string(msg));
+    if (isLog) ShowLog(std::to_string(msg));
 }
 
 void QVROrvoAdManager::ShowLog(float msg) {
-    ShowLog(shortestDecimal(msg));
+    if (isLog) ShowLog(shortestDecimal(msg));
 }
 
 }  // namespace pw

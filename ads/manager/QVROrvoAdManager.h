@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -73,7 +74,9 @@ class QVROrvoAdManager : public Component {
     bool IsRewardAdAvaliable(const std::string& key) const;
     void ShowToast(const std::string& msg);
     void ShowMoreGame();
-    void ShowLog(const std::string& msg);
+    // Writes "qvr:::" and the message to the log when logging is on; nothing is formatted when
+    // it is off.
+    void ShowLog(std::string_view msg);
     void ShowLog(int msg);
     void ShowLog(float msg);
 

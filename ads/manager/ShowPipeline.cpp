@@ -150,7 +150,7 @@ bool QVROrvoAdManager::coolDown(QVRShowAD& ad) {
     const std::string key = ad.key.value_or("");
     const float* left = CDTimePool.find(key);
     if (left && *left > 0.0f) {
-        ShowLog("存在间隔剩余间隔" + shortestDecimal(*left) + "秒");
+        if (isLog) ShowLog("存在间隔剩余间隔" + shortestDecimal(*left) + "秒");
         return false;
     }
     ShowLog("无间隔 ，弹出 ，开始计时");
@@ -164,7 +164,10 @@ bool QVROrvoAdManager::coolDown(QVRShowAD& ad) {
 // without such an event do not pause, so the game is never held at time scale 0 for good.
 Callback QVROrvoAdManager::pause(const QVRShowAD& ad) {
     if (!resumesOnClose(ad.showAdType)) {
-        ShowLog("no pause for " + kindName(ad.showAdType) + ": it has no close event to resume");
+        if (isLog) {
+            ShowLog("no pause for " + kindName(ad.showAdType) +
+                    ": it has no close event to resume");
+        }
         return {};
     }
     // A pause on top of one in force keeps the scale from before the first: the current 0 would
@@ -175,7 +178,7 @@ Callback QVROrvoAdManager::pause(const QVRShowAD& ad) {
     Callback resume = [this, saved] {
         isPause = false;
         runtime().time().setTimeScale(saved);
-        ShowLog("game resum : timeScale = " + shortestDecimal(saved));
+        if (isLog) ShowLog("game resum : timeScale = " + shortestDecimal(saved));
     };
     isPause = true;
     ShowLog("game pause");

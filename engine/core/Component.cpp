@@ -33,13 +33,23 @@ bool Component::hasCall(std::string_view method) const {
 bool Component::invokeCall(std::string_view method, const CallArg& arg) {
     auto it = calls_.find(method);
     if (it == calls_.end() || destroyed_) return false;
-    CallHandler handler = it->second;
-    handler(arg);
+    std::shared_ptr<const CallHandler> handler = it->second;
+    (*handler)(arg);
     return true;
 }
 
 void Component::expose(const std::string& method, CallHandler handler) {
-    calls_[method] = std::move(handler);
+    calls_[method] = std::make_shared<const CallHandler>(std::move(handler));
+}
+
+void Component::onFrame() {
+    noFrameWork_ = true;
+    runtime().frameTickList().remove(*this);
+}
+
+void Component::onPhysics() {
+    noPhysicsWork_ = true;
+    runtime().physicsTickList().remove(*this);
 }
 
 void Component::callLater(const std::string& method, double delaySeconds) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,7 @@ class Component {
     virtual ~Component() = default;
 
     SceneObject& object() const { return *object_; }
+    // The object's transform, marked as changed (see SceneObject::transform).
     Transform& transform() const;
     Runtime& runtime() const;
 
@@ -57,8 +59,10 @@ class Component {
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void onFirstRun() {}
-    virtual void onFrame() {}
-    virtual void onPhysics() {}
+    // The base frame and physics ticks do nothing, and reaching one takes the component out of
+    // that phase for good; an override need not (and should not) call them.
+    virtual void onFrame();
+    virtual void onPhysics();
     virtual void onTriggerEnter(Collider& /*other*/) {}
     virtual void onDestroy() {}
 
@@ -75,17 +79,24 @@ class Component {
     friend class ComponentLife;
     friend class PhysicsWorld;
     friend class SceneObject;
+    friend struct RunPlace;
     friend SlotId slotOf(const Component& component);
 
     SceneObject* object_ = nullptr;
     SlotId slot_;
     std::uint64_t sequence_ = 0;
+    int orderKey_ = 0;  // runOrder() when the component was attached
     bool enabled_ = true;
     bool created_ = false;
     bool enableCalled_ = false;
     bool started_ = false;
     bool destroyed_ = false;
-    std::map<std::string, CallHandler, std::less<>> calls_;
+    bool noFrameWork_ = false;
+    bool noPhysicsWork_ = false;
+    bool inFrameTicks_ = false;
+    bool inPhysicsTicks_ = false;
+    // Shared, so that a handler replaced or removed while it runs lives until it returns.
+    std::map<std::string, std::shared_ptr<const CallHandler>, std::less<>> calls_;
 };
 
 }  // namespace pw

@@ -14,13 +14,45 @@ void ComponentLife::enable(Component& c) {
     if (!c.created_ || c.destroyed_ || !c.enabled_ || c.enableCalled_) return;
     if (!c.object().activeInHierarchy()) return;
     c.enableCalled_ = true;
+    if (c.started_) {
+        updateTicks(c);
+    } else {
+        c.runtime().queueFirstRun(c);
+    }
     c.onEnable();
 }
 
 void ComponentLife::disable(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
+    if (c.started_) {
+        updateTicks(c);
+    } else {
+        c.runtime().dequeueFirstRun(c);
+    }
     c.onDisable();
+}
+
+void ComponentLife::firstRun(Component& c) {
+    if (c.started_ || !c.enableCalled_) return;
+    c.started_ = true;
+    updateTicks(c);
+    c.onFirstRun();
+}
+
+void ComponentLife::updateTicks(Component& c) {
+    Runtime& rt = c.runtime();
+    const bool live = c.started_ && c.enableCalled_;
+    if (live && !c.noFrameWork_) {
+        rt.frameTickList().add(c);
+    } else {
+        rt.frameTickList().remove(c);
+    }
+    if (live && !c.noPhysicsWork_) {
+        rt.physicsTickList().add(c);
+    } else {
+        rt.physicsTickList().remove(c);
+    }
 }
 
 void ComponentLife::activate(SceneObject& root) {

@@ -18,6 +18,13 @@ class ComponentLife {
     // Disable and destruction moments, tasks and delayed calls ended, handles released.
     static void teardown(Component& component);
     static void teardown(SceneObject& root);
+    // The first run of a component waiting for it, if it is still live and has not had one.
+    static void firstRun(Component& component);
+
+  private:
+    // Puts the component in, or takes it out of, the frame and physics tick lists as its state
+    // says: started, enabled in an active hierarchy, and with work in that phase.
+    static void updateTicks(Component& component);
 };
 
 }  // namespace pw

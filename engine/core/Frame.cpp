@@ -15,7 +15,11 @@
 //     delayed calls end with them), then a scene load requested during the frame happens.
 //
 // Components created during a phase get their creation step at once and take part in the
-// phases from the next frame on (a first run comes before their first tick).
+// phases from the next frame on (a first run comes before their first tick). A component enabled
+// during a phase joins that phase from its next run; one disabled or deactivated during a phase
+// gets no further call in it. Each phase visits only the components with work in it.
+
+#include <algorithm>
 
 #include "engine/core/ComponentLife.h"
 #include "engine/core/Runtime.h"
@@ -34,40 +38,29 @@ void Runtime::runFrame(double realSeconds) {
     inFrame_ = false;
 }
 
-std::vector<SlotId> Runtime::tickList() const {
-    std::vector<SlotId> out;
-    out.reserve(order_.size());
-    for (SlotId id : order_) {
-        Component* c = componentSlots_.get(id);
-        if (c && c->started_ && c->isActiveAndEnabled()) out.push_back(id);
-    }
-    return out;
-}
-
 void Runtime::beginFrame(double realSeconds) {
     time_.beginFrame(realSeconds);
     input_.beginFrame();
     if (HostActivity* host = host_.activity()) host->advance(time_.realDeltaTime(), host_);
-    for (HostMessage& m : host_.takeMessages()) {
+    host_.takeMessages(inbox_);
+    for (HostMessage& m : inbox_) {
         SceneObject* target = find(m.object);
         if (!target) {
             log_.write("message " + m.method + " to missing object " + m.object + " dropped");
             continue;
         }
         CallArg arg;
-        if (m.arg) arg = *m.arg;
+        if (m.arg) arg = std::move(*m.arg);
         target->callByName(m.method, arg);
     }
+    inbox_.clear();
 }
 
 void Runtime::physicsSteps() {
     int steps = time_.takePhysicsSteps();
     for (int i = 0; i < steps; ++i) {
         time_.inPhysics_ = true;
-        for (SlotId id : tickList()) {
-            Component* c = componentSlots_.get(id);
-            if (c && c->isActiveAndEnabled()) c->onPhysics();
-        }
+        physicsTicks_.walk(componentSlots_, [](Component& c) { c.onPhysics(); });
         if (physics_) {
             physics_->simulate(time_.fixedDeltaTime());
             physics_->deliverContacts();
@@ -76,21 +69,21 @@ void Runtime::physicsSteps() {
     }
 }
 
+// The components queued before the phase began, in run order; ones queued during it wait for
+// the next frame.
 void Runtime::firstRuns() {
-    for (SlotId id : std::vector<SlotId>(order_)) {
-        Component* c = componentSlots_.get(id);
-        if (c && !c->started_ && c->created_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            c->onFirstRun();
-        }
+    const std::size_t count = firstRunQueue_.size();
+    if (count == 0) return;
+    std::sort(firstRunQueue_.begin(), firstRunQueue_.end());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Component* c = componentSlots_.get(firstRunQueue_[i].id)) ComponentLife::firstRun(*c);
     }
+    firstRunQueue_.erase(firstRunQueue_.begin(),
+                         firstRunQueue_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void Runtime::frameTicks() {
-    for (SlotId id : tickList()) {
-        Component* c = componentSlots_.get(id);
-        if (c && c->isActiveAndEnabled()) c->onFrame();
-    }
+    frameTicks_.walk(componentSlots_, [](Component& c) { c.onFrame(); });
 }
 
 void Runtime::runDelayedCalls() {
@@ -100,6 +93,7 @@ void Runtime::runDelayedCalls() {
 }
 
 void Runtime::flushDestroyed() {
+    if (doomedObjects_.empty() && doomedComponents_.empty()) return;
     while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
         auto components = std::move(doomedComponents_);
         doomedComponents_.clear();
@@ -119,7 +113,7 @@ void Runtime::flushDestroyed() {
             o->detach();
         }
     }
-    std::erase_if(order_, [this](SlotId id) { return componentSlots_.get(id) == nullptr; });
+    std::erase_if(moved_, [this](SlotId id) { return objectSlots_.get(id) == nullptr; });
 }
 
 void Runtime::endFrame() {

@@ -1,7 +1,5 @@
 #include "engine/core/Runtime.h"
 
-#include <algorithm>
-
 #include "engine/assets/ObjectReader.h"
 #include "engine/assets/ObjectWriter.h"
 #include "engine/core/ComponentLife.h"
@@ -18,6 +16,16 @@ namespace {
 
 Runtime* gCurrent = nullptr;
 std::uint64_t gLastRuntimeId = 0;
+
+SceneObject* firstInTree(SceneObject& o, const std::function<bool(SceneObject&)>& match,
+                         bool activeOnly) {
+    if (activeOnly && !o.activeSelf()) return nullptr;
+    if (match(o)) return &o;
+    for (std::size_t i = 0; i < o.childCount(); ++i) {
+        if (SceneObject* hit = firstInTree(*o.child(i), match, activeOnly)) return hit;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -37,7 +45,7 @@ SlotId slotOf(const SceneObject& object) {
 Runtime::Runtime()
     : resources_({PW_ASSETS_DIR, PW_GENERATED_DIR}),
       store_(std::make_unique<MemoryStore>()),
-      physicsWorld_(std::make_unique<PhysicsWorld>()),
+      physicsWorld_(std::make_unique<PhysicsWorld>(*this)),
       audio_(std::make_unique<HeadlessAudio>(trace_)),
       capture_(std::make_unique<HeadlessCapture>()),
       kept_(std::make_unique<Scene>()),
@@ -49,7 +57,9 @@ Runtime::Runtime()
     log_.setTrace(&trace_);
     host_.setTrace(&trace_);
     trace_.setFrameSource([this] { return time_.frameCount(); });
-    time_.onScaleChanged = [this](double v) { trace_.write("timescale", {{"value", v}}); };
+    time_.onScaleChanged = [this](double v) {
+        if (trace_.enabled()) trace_.write("timescale", {{"value", v}});
+    };
     setStore(std::move(store_));
     setPhysics(physicsWorld_.get());
     registerWidgets(registry_);
@@ -78,19 +88,25 @@ void Runtime::setScreenCapture(std::unique_ptr<ScreenCapture> capture) {
 void Runtime::setStore(std::unique_ptr<SettingsStore> store) {
     store_ = std::move(store);
     store_->setWriteObserver([this](const std::string& key, int value) {
-        trace_.write("store", {{"key", key}, {"value", value}});
+        if (trace_.enabled()) trace_.write("store", {{"key", key}, {"value", value}});
     });
 }
 
 void Runtime::registerComponent(Component& component) {
     component.slot_ = componentSlots_.add(&component);
     component.sequence_ = ++sequence_;
-    int order = component.runOrder();
-    auto pos = std::upper_bound(order_.begin(), order_.end(), order, [this](int o, SlotId id) {
-        Component* c = componentSlots_.get(id);
-        return c && o < c->runOrder();
-    });
-    order_.insert(pos, component.slot_);
+    component.orderKey_ = component.runOrder();
+}
+
+void Runtime::dequeueFirstRun(Component& component) {
+    for (RunPlace& place : firstRunQueue_) {
+        if (place.sequence == component.sequence_) place.id = {};
+    }
+}
+
+void Runtime::noteMoved(SceneObject& object) {
+    object.moved_ = true;
+    moved_.push_back(object.slot_);
 }
 
 SceneObject& Runtime::createObject(const std::string& name, SceneObject* parent) {
@@ -145,16 +161,10 @@ std::vector<SceneObject*> Runtime::roots() const {
 
 SceneObject* Runtime::findFirst(const std::function<bool(SceneObject&)>& match,
                                 bool activeOnly) const {
-    std::function<SceneObject*(SceneObject&)> walk = [&](SceneObject& o) -> SceneObject* {
-        if (activeOnly && !o.activeSelf()) return nullptr;
-        if (match(o)) return &o;
-        for (std::size_t i = 0; i < o.childCount(); ++i) {
-            if (SceneObject* hit = walk(*o.child(i))) return hit;
+    for (const Scene* scene : {kept_.get(), active_.get()}) {
+        for (auto& root : scene->roots) {
+            if (SceneObject* hit = firstInTree(*root, match, activeOnly)) return hit;
         }
-        return nullptr;
-    };
-    for (SceneObject* root : roots()) {
-        if (SceneObject* hit = walk(*root)) return hit;
     }
     return nullptr;
 }
@@ -162,10 +172,12 @@ SceneObject* Runtime::findFirst(const std::function<bool(SceneObject&)>& match,
 SceneObject* Runtime::find(std::string_view nameOrPath) const {
     if (nameOrPath.find('/') != std::string_view::npos) {
         std::string_view first = nameOrPath.substr(0, nameOrPath.find('/'));
-        for (SceneObject* root : roots()) {
-            if (root->name() != first) continue;
-            SceneObject* o = root->findChild(nameOrPath.substr(first.size() + 1));
-            if (o && o->activeInHierarchy()) return o;
+        for (const Scene* scene : {kept_.get(), active_.get()}) {
+            for (auto& root : scene->roots) {
+                if (root->name() != first) continue;
+                SceneObject* o = root->findChild(nameOrPath.substr(first.size() + 1));
+                if (o && o->activeInHierarchy()) return o;
+            }
         }
         return nullptr;
     }

@@ -16,6 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Signal.h"
 #include "engine/core/TaskScheduler.h"
+#include "engine/core/TickList.h"
 #include "engine/core/Time.h"
 #include "engine/host/HostBridge.h"
 #include "engine/log/Log.h"
@@ -115,6 +116,30 @@ class Runtime {
     TaskScheduler& tasks() { return tasks_; }
     DelayedCalls& delayedCalls() { return delayed_; }
     void registerComponent(Component& component);
+    // The per-phase lists: started, live components with work in that phase, in run order.
+    TickList& frameTickList() { return frameTicks_; }
+    TickList& physicsTickList() { return physicsTicks_; }
+    // A live component that has not had its first run: it gets it in the next first-run phase.
+    void queueFirstRun(Component& component) { firstRunQueue_.push_back(RunPlace::of(component)); }
+    // Takes back the first run of a component that stopped being live before having it.
+    void dequeueFirstRun(Component& component);
+    // Counts the changes of parents in the scenes' hierarchies.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    void noteHierarchyChange() { ++hierarchyVersion_; }
+    // Objects whose transforms were handed out for change since the physics last looked.
+    void noteMoved(SceneObject& object);
+    // Visits each of those objects that still exists, then forgets them all.
+    template <class Visit>
+    void takeMoved(Visit&& visit) {
+        movedSpare_.swap(moved_);
+        for (SlotId id : movedSpare_) {
+            if (SceneObject* o = objectSlots_.get(id)) o->moved_ = false;
+        }
+        for (SlotId id : movedSpare_) {
+            if (SceneObject* o = objectSlots_.get(id)) visit(*o);
+        }
+        movedSpare_.clear();
+    }
     // While building, new components get their creation step only when the build ends.
     void beginBuild() { ++building_; }
     // True when the outermost build ended: the caller then activates what it built.
@@ -130,8 +155,6 @@ class Runtime {
     void endFrame();
     void flushDestroyed();
     void unloadScene(Scene& scene);
-    // The started, active and enabled components, in run order.
-    std::vector<SlotId> tickList() const;
 
     Time time_;
     Input input_;
@@ -160,7 +183,13 @@ class Runtime {
     bool inFrame_ = false;
     int building_ = 0;
     std::uint64_t sequence_ = 0;
-    std::vector<SlotId> order_;
+    TickList physicsTicks_{&Component::inPhysicsTicks_};
+    TickList frameTicks_{&Component::inFrameTicks_};
+    std::vector<RunPlace> firstRunQueue_;
+    std::vector<HostMessage> inbox_;
+    std::uint64_t hierarchyVersion_ = 0;
+    std::vector<SlotId> moved_;
+    std::vector<SlotId> movedSpare_;
     std::vector<ObjectRef> doomedObjects_;
     std::vector<Ref<Component>> doomedComponents_;
     Runtime* previous_ = nullptr;

@@ -48,7 +48,7 @@ void Runtime::loadSceneNow(int buildIndex) {
     ObjectReader reader(*this, resources_.displayName(*file));
     reader.buildScene(data);
 
-    trace_.write("scene", {{"index", buildIndex}, {"name", name}});
+    if (trace_.enabled()) trace_.write("scene", {{"index", buildIndex}, {"name", name}});
     sceneLoaded.raise(*active_);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/ComponentLife.h"
 #include "engine/core/Runtime.h"
@@ -18,17 +19,22 @@ SceneObject::~SceneObject() {
     runtime_.objectSlots().remove(slot_);
 }
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_) {
-        if (!o->active_) return false;
-    }
-    return true;
+void SceneObject::markMoved() {
+    if (!moved_) runtime_.noteMoved(*this);
+}
+
+void SceneObject::refreshActiveInHierarchy() {
+    bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (auto& c : children_) c->refreshActiveInHierarchy();
 }
 
 void SceneObject::setActive(bool active) {
     if (active_ == active) return;
     bool wasActive = activeInHierarchy();
     active_ = active;
+    refreshActiveInHierarchy();
     if (runtime_.building()) return;
     if (active && activeInHierarchy()) {
         ComponentLife::activate(*this);
@@ -76,6 +82,7 @@ std::unique_ptr<SceneObject> SceneObject::detach() {
 void SceneObject::adopt(std::unique_ptr<SceneObject> child, std::size_t index) {
     child->parent_ = this;
     child->moveToScene(scene_);
+    child->refreshActiveInHierarchy();
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
 }
@@ -96,7 +103,10 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
     } else {
         self->scene_ = scene;
         scene->roots.push_back(std::move(self));
+        refreshActiveInHierarchy();
     }
+    runtime_.noteHierarchyChange();
+    markMoved();
     if (keepWorld) {
         glm::vec3 parentScale = parent_ ? parent_->transform_.lossyScale() : glm::vec3(1.0f);
         auto safe = [](float a, float b) { return b == 0.0f ? a : a / b; };
@@ -161,12 +171,26 @@ void SceneObject::removeComponent(Component& component) {
     runtime_.destroy(&component);
 }
 
+// Calls the components present now, through handles: a call may add components, which are not
+// called, or take others (even this object) away, which are then passed over.
 bool SceneObject::callByName(std::string_view method, const CallArg& arg) {
-    std::vector<Ref<Component>> comps;
-    for (auto& c : components_) comps.emplace_back(c.get());
+    constexpr std::size_t kFew = 8;
+    const std::size_t count = components_.size();
+    std::array<Ref<Component>, kFew> few;
+    std::vector<Ref<Component>> many;
+    if (count > kFew) many.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        Ref<Component> ref(components_[i].get());
+        if (count > kFew) {
+            many.push_back(ref);
+        } else {
+            few[i] = ref;
+        }
+    }
+    const Ref<Component>* refs = count > kFew ? many.data() : few.data();
     bool handled = false;
-    for (auto& ref : comps) {
-        if (Component* c = ref.get()) handled = c->invokeCall(method, arg) || handled;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Component* c = refs[i].get()) handled = c->invokeCall(method, arg) || handled;
     }
     return handled;
 }

@@ -35,10 +35,17 @@ class SceneObject {
     void setLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool active);
 
-    Transform& transform() { return transform_; }
+    // Handing out the transform for change marks the object as moved, so that the physics puts
+    // its bodies and colliders (and those below it) where it now is at the next step. Keep the
+    // reference for the change at hand: a change made through one kept across a physics step
+    // is not seen by the physics.
+    Transform& transform() {
+        if (!moved_) markMoved();
+        return transform_;
+    }
     const Transform& transform() const { return transform_; }
 
     SceneObject* parent() const { return parent_; }
@@ -110,13 +117,17 @@ class SceneObject {
     // Records the scene that owns this subtree.
     void moveToScene(Scene* scene);
     void adopt(std::unique_ptr<SceneObject> child, std::size_t index);
+    void markMoved();
+    // Recomputes the active-in-hierarchy flag, and its descendants' when it changed.
+    void refreshActiveInHierarchy();
 
     Runtime& runtime_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool active_ = true;
-    bool keptAcrossLoads_ = false;
+    bool activeInHierarchy_ = true;
+    bool moved_ = false;
     SlotId slot_;
     Transform transform_{*this};
     Scene* scene_ = nullptr;

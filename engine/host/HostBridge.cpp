@@ -22,14 +22,16 @@ void HostBridge::attach(std::unique_ptr<HostActivity> activity, bool android) {
 
 void HostBridge::call(const std::string& method, const HostArgs& args) {
     if (!activity_) return;
-    if (trace_) trace_->write("host", {{"method", method}, {"args", argsJson(args)}});
+    if (trace_ && trace_->enabled()) {
+        trace_->write("host", {{"method", method}, {"args", argsJson(args)}});
+    }
     activity_->call(method, args);
 }
 
 std::string HostBridge::callString(const std::string& method, const HostArgs& args) {
     if (!activity_) return "";
     std::string ret = activity_->callString(method, args);
-    if (trace_) {
+    if (trace_ && trace_->enabled()) {
         trace_->write("host", {{"method", method}, {"args", argsJson(args)}, {"ret", ret}});
     }
     return ret;
@@ -38,13 +40,15 @@ std::string HostBridge::callString(const std::string& method, const HostArgs& ar
 void HostBridge::postMessage(HostMessage message) {
     std::lock_guard lock(mutex_);
     queue_.push_back(std::move(message));
+    queued_.store(true, std::memory_order_release);
 }
 
-std::vector<HostMessage> HostBridge::takeMessages() {
+void HostBridge::takeMessages(std::vector<HostMessage>& into) {
+    into.clear();
+    if (!queued_.load(std::memory_order_acquire)) return;
     std::lock_guard lock(mutex_);
-    std::vector<HostMessage> out;
-    out.swap(queue_);
-    return out;
+    into.swap(queue_);
+    queued_.store(false, std::memory_order_relaxed);
 }
 
 }  // namespace pw

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -35,7 +36,8 @@ class HostBridge {
 
     // May be called from any thread.
     void postMessage(HostMessage message);
-    std::vector<HostMessage> takeMessages();
+    // Takes the queued messages in place of `into`'s contents, keeping both buffers.
+    void takeMessages(std::vector<HostMessage>& into);
 
   private:
     std::unique_ptr<HostActivity> activity_;
@@ -43,6 +45,9 @@ class HostBridge {
     Trace* trace_ = nullptr;
     std::mutex mutex_;
     std::vector<HostMessage> queue_;
+    // Set with the first message queued since the last take, so that a frame without messages
+    // takes no lock.
+    std::atomic<bool> queued_{false};
 };
 
 }  // namespace pw

@@ -7,7 +7,11 @@ namespace pw {
 
 void Log::write(const std::string& line) {
     if (sink_) sink_(line);
-    if (trace_) trace_->write("log", {{"text", line}});
+    if (trace_ && trace_->enabled()) trace_->write("log", {{"text", line}});
+}
+
+bool Log::enabled() const {
+    return sink_ || (trace_ && trace_->enabled());
 }
 
 void logLine(const std::string& line) {

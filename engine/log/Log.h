@@ -14,6 +14,8 @@ class Log {
     void setSink(Sink sink) { sink_ = std::move(sink); }
     void setTrace(Trace* trace) { trace_ = trace; }
     void write(const std::string& line);
+    // True when a line written now would be read by the sink or the trace.
+    bool enabled() const;
 
   private:
     Sink sink_;

@@ -3,6 +3,7 @@
 namespace pw {
 
 void Trace::write(const std::string& ev, const TraceJson& members) {
+    if (!enabled()) return;
     TraceJson event = TraceJson::object();
     event["f"] = frame_ ? frame_() : 0;
     event["ev"] = ev;

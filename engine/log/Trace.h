@@ -18,6 +18,10 @@ class Trace {
     void setOutput(std::ostream* out) { out_ = out; }
     void setFrameSource(std::function<std::uint64_t()> frame) { frame_ = std::move(frame); }
 
+    // True when an event written now would be read: there is an output or a listener. Callers
+    // ask before building an event's members.
+    bool enabled() const { return out_ != nullptr || !written.empty(); }
+    // Writes the event when enabled; does nothing otherwise.
     void write(const std::string& ev, const TraceJson& members = TraceJson::object());
 
     // Raised for every event written, with the whole event.

@@ -28,6 +28,7 @@ double tidy(float v) {
 }  // namespace
 
 void HeadlessAudio::apply(Op op, const AudioSource& source) {
+    if (!trace_.enabled()) return;
     TraceJson clip = source.clip.empty() ? TraceJson(nullptr) : TraceJson(source.clip.name);
     trace_.write("audio", {{"op", opName(op)},
                            {"clip", clip},

@@ -96,6 +96,8 @@ BulletScene::BulletScene()
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), config_.get())) {
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    // Sleeping objects keep their bounds until they are moved and woken.
+    world_->setForceUpdateAllAabbs(false);
 }
 
 BulletScene::~BulletScene() {
@@ -140,6 +142,42 @@ void BulletScene::flush() {
     }
     settleBodies(wanted);
     settleSingles(wanted);
+    indexStale_ = true;
+}
+
+void BulletScene::prepareFollow(std::uint64_t hierarchy) {
+    if (!indexStale_ && hierarchy == indexedHierarchy_) return;
+    indexStale_ = false;
+    indexedHierarchy_ = hierarchy;
+    index();
+}
+
+void BulletScene::index() {
+    std::fill(firstOn_.begin(), firstOn_.end(), nullptr);
+    std::fill(carriers_.begin(), carriers_.end(), Carrier{});
+    auto chain = [this](BulletEntry& e) {
+        e.nextOnObject = nullptr;
+        const SceneObject* object = e.object.get();
+        if (!object) return;
+        const SlotId id = slotOf(*object);
+        if (id.index >= firstOn_.size()) firstOn_.resize(id.index + 1, nullptr);
+        e.nextOnObject = firstOn_[id.index];
+        firstOn_[id.index] = &e;
+        for (const SceneObject* o = object; o; o = o->parent()) {
+            const SlotId at = slotOf(*o);
+            if (at.index >= carriers_.size()) carriers_.resize(at.index + 1);
+            if (carriers_[at.index].object == at) break;  // and so are the ones above it
+            carriers_[at.index].object = at;
+        }
+    };
+    for (auto& e : bodyEntries_) chain(*e);
+    for (auto& e : singleEntries_) chain(*e);
+}
+
+BulletScene::Carrier* BulletScene::carrier(const SceneObject& object) {
+    const SlotId id = slotOf(object);
+    if (id.index >= carriers_.size() || carriers_[id.index].object != id) return nullptr;
+    return &carriers_[id.index];
 }
 
 // Keeps the entries whose parts are unchanged and rebuilds the others, so that a body keeps
@@ -164,7 +202,7 @@ void BulletScene::settleBodies(const Assignment& wanted) {
                            [](Collider* c, const BulletPart& p) { return c->physicsId_ == p.id; });
             if (!same) {
                 btVector3 velocity = entry->rigid().getLinearVelocity();
-                erase(*entry);
+                discard(*entry);
                 entry = makeBody(*body, r.id, parts);
                 entry->rigid().setLinearVelocity(velocity);
             }
@@ -173,7 +211,7 @@ void BulletScene::settleBodies(const Assignment& wanted) {
         }
         bodyEntries_.push_back(std::move(entry));
     }
-    for (auto& [id, entry] : old) erase(*entry);
+    for (auto& [id, entry] : old) discard(*entry);
 }
 
 void BulletScene::settleSingles(const Assignment& wanted) {
@@ -192,7 +230,7 @@ void BulletScene::settleSingles(const Assignment& wanted) {
         Rigidbody* body = owner ? collider->attachedRigidbody() : nullptr;
         singleEntries_.push_back(makeSingle(*collider, id, body));
     }
-    for (auto& [id, entry] : old) erase(*entry);
+    for (auto& [id, entry] : old) discard(*entry);
 }
 
 std::unique_ptr<BulletEntry> BulletScene::makeBody(Rigidbody& body, std::uint64_t id,
@@ -226,7 +264,6 @@ std::unique_ptr<BulletEntry> BulletScene::makeBody(Rigidbody& body, std::uint64_
     rigid->setWorldTransform(toBt(e->synced.rotation, e->synced.position));
     rigid->setInterpolationWorldTransform(rigid->getWorldTransform());
     rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    rigid->forceActivationState(DISABLE_DEACTIVATION);
     rigid->setUserPointer(e.get());
     e->bullet = std::move(rigid);
     configureBody(*e, body);
@@ -256,15 +293,16 @@ std::unique_ptr<BulletEntry> BulletScene::makeSingle(Collider& collider, std::ui
     object->setCollisionFlags(flags);
     const WorldPose& p = e->synced;
     object->setWorldTransform(toBt(p.rotation, p.position + p.rotation * e->parts[0].offset));
-    object->forceActivationState(DISABLE_DEACTIVATION);
     object->setUserPointer(e.get());
     e->bullet = std::move(object);
+    wake(*e);
     insert(*e);
     return e;
 }
 
-// Mass, kinematic flag and rotation lock as the component has them now.
-void BulletScene::configureBody(BulletEntry& e, const Rigidbody& body) {
+// Mass, kinematic flag and rotation lock as the component has them now. A kinematic body sleeps
+// once it stops; a dynamic one never does.
+void BulletScene::configureBody(BulletEntry& e, Rigidbody& body) {
     btRigidBody& rigid = e.rigid();
     btVector3 inertia(0.0f, 0.0f, 0.0f);
     if (body.isKinematic) {
@@ -272,7 +310,11 @@ void BulletScene::configureBody(BulletEntry& e, const Rigidbody& body) {
         rigid.setCollisionFlags(rigid.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         rigid.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
         rigid.setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
+        body.velocity_ = glm::vec3(0.0f);
+        wake(e);
     } else {
+        forget(e);
+        rigid.forceActivationState(DISABLE_DEACTIVATION);
         float mass = std::max(body.mass, kMinMass);
         if (!e.parts.empty()) rigid.getCollisionShape()->calculateLocalInertia(mass, inertia);
         rigid.setMassProps(mass, inertia);
@@ -300,6 +342,16 @@ void BulletScene::erase(BulletEntry& e) {
     } else {
         world_->removeCollisionObject(e.bullet.get());
     }
+}
+
+void BulletScene::discard(BulletEntry& e) {
+    erase(e);
+    forget(e);
+}
+
+void BulletScene::forget(BulletEntry& e) {
+    if (e.awake) std::erase(awake_, &e);
+    e.awake = false;
 }
 
 }  // namespace pw

@@ -38,7 +38,10 @@ struct BulletEntry {
     WorldPose synced;  // the object's placement when the entry was last put in step with it
     float mass = 0.0f;
     bool freezeRotation = false;
-    bool moved = false;  // a kinematic body moved to a position in this step
+    bool moved = false;    // a kinematic body moved to a position in this step
+    bool awake = false;    // a kinematic body or a single collider that Bullet simulates now
+    bool stirred = false;  // it was made or moved since the last step ended
+    BulletEntry* nextOnObject = nullptr;  // the next entry following the same object
     std::vector<BulletPart> parts;
     // A body's shape: its one part's own shape when that part sits at the body's origin, else
     // a compound of the parts.
@@ -52,7 +55,10 @@ struct BulletEntry {
 };
 
 // The world's bodies and colliders in a Bullet dynamics world. Registrations are settled by
-// flush(), before each step and each ray cast, never while Bullet runs.
+// flush(), before each step and each ray cast, never while Bullet runs. Fixed colliders,
+// triggers and kinematic bodies sleep (Bullet neither updates their bounds nor saves their
+// state) except in the steps in which they were made or moved and the one after; dynamic
+// bodies never sleep.
 class BulletScene {
   public:
     BulletScene();
@@ -66,11 +72,18 @@ class BulletScene {
     void removeBody(std::uint64_t id);
     void flush();
 
-    // One step: bodies put in step with their objects and commands, the simulation, and the
-    // objects of moving bodies put where their bodies went.
+    // Before following moved objects: chains the entries by the object they follow and notes
+    // the objects that carry entries (their own or their descendants'), when the entries or
+    // the hierarchy (by its version) changed since the last time.
+    void prepareFollow(std::uint64_t hierarchy);
+    // Puts the entries of the object and of those below it where the objects now are.
+    void follow(const SceneObject& moved);
+    // One step: bodies given their switches and commands, the simulation, and the objects of
+    // moving bodies put where their bodies went.
     void step(double seconds, const glm::vec3& gravity);
-    // Pairs overlapping at the last step with a trigger among them.
-    std::vector<Overlap> overlaps() const;
+    // Pairs overlapping at the last step with a trigger among them, in place of `out`'s contents.
+    void overlaps(std::vector<Overlap>& out) const;
+    const btCollisionWorld& world() const { return *world_; }
     std::optional<RayHit> raycast(const Ray& ray, float maxDistance, LayerMask mask,
                                   bool hitTriggers);
 
@@ -90,12 +103,28 @@ class BulletScene {
     std::unique_ptr<BulletEntry> makeBody(Rigidbody& body, std::uint64_t id,
                                           const std::vector<Collider*>& solids);
     std::unique_ptr<BulletEntry> makeSingle(Collider& collider, std::uint64_t id, Rigidbody* owner);
-    void configureBody(BulletEntry& entry, const Rigidbody& body);
+    void configureBody(BulletEntry& entry, Rigidbody& body);
     void insert(BulletEntry& entry);
+    // Takes the entry out of the Bullet world; discard() also forgets it for good.
     void erase(BulletEntry& entry);
-    void syncBody(BulletEntry& entry, const glm::vec3& gravity);
-    void syncSingle(BulletEntry& entry);
+    void discard(BulletEntry& entry);
+    // An object that carries entries: the placement it had when they were last put in step
+    // with it (none yet after the index was made).
+    struct Carrier {
+        SlotId object;
+        std::optional<WorldPose> placed;
+    };
+    void index();
+    Carrier* carrier(const SceneObject& object);
+    void followTree(const SceneObject& object, Carrier& carrier, const WorldPose& pose);
+    void place(BulletEntry& entry, const WorldPose& pose);
+    void applyBody(BulletEntry& entry, Rigidbody& body, const glm::vec3& gravity);
     void followBody(BulletEntry& entry);
+    // Keeps a kinematic body or single collider simulated until a step passes without a move.
+    void wake(BulletEntry& entry);
+    // Takes the entry off the list of awake entries that may go to sleep.
+    void forget(BulletEntry& entry);
+    void sleepUnstirred();
 
     std::vector<ColliderRecord> colliders_;
     std::vector<BodyRecord> bodies_;
@@ -109,6 +138,12 @@ class BulletScene {
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::vector<std::unique_ptr<BulletEntry>> bodyEntries_;
     std::vector<std::unique_ptr<BulletEntry>> singleEntries_;
+    std::vector<BulletEntry*> firstOn_;  // by the index of the followed object's slot
+    std::vector<Carrier> carriers_;      // by the index of the carrying object's slot
+    bool indexStale_ = true;
+    std::uint64_t indexedHierarchy_ = 0;
+    std::vector<BulletEntry*> awake_;      // the awake entries that may go to sleep
+    std::vector<BulletEntry*> following_;  // this step's bodies whose objects follow them
 };
 
 }  // namespace pw

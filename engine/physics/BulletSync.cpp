@@ -1,3 +1,4 @@
+#include "engine/core/SceneObject.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletScene.h"
 #include "engine/physics/Collider.h"
@@ -10,67 +11,98 @@ constexpr glm::vec3 kZero{0.0f};
 
 }  // namespace
 
+// An object whose placement is as it was when its entries were last put in step with it has
+// nothing below it to move: what moved below it was marked, and is followed, on its own.
+void BulletScene::follow(const SceneObject& moved) {
+    Carrier* c = carrier(moved);
+    if (!c) return;
+    WorldPose pose = worldPoseOf(moved);
+    if (c->placed && c->placed->samePose(pose)) return;
+    followTree(moved, *c, pose);
+}
+
+void BulletScene::followTree(const SceneObject& object, Carrier& c, const WorldPose& pose) {
+    c.placed = pose;
+    const SlotId id = slotOf(object);
+    if (id.index < firstOn_.size()) {
+        for (BulletEntry* e = firstOn_[id.index]; e; e = e->nextOnObject) {
+            if (e->object.slot() == id) place(*e, pose);
+        }
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        const SceneObject& child = *object.child(i);
+        if (Carrier* below = carrier(child)) {
+            followTree(child, *below, composedPose(pose, child.transform()));
+        }
+    }
+}
+
+// A body jumps to its object's new placement without pushing anything; fixed colliders and the
+// triggers of bodies move with their objects.
+void BulletScene::place(BulletEntry& e, const WorldPose& pose) {
+    if (pose.samePlacement(e.synced)) return;
+    e.synced = pose;
+    if (e.isBody) {
+        btRigidBody& rigid = e.rigid();
+        rigid.setWorldTransform(toBt(pose.rotation, pose.position));
+        rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
+    } else {
+        e.bullet->setWorldTransform(
+            toBt(pose.rotation, pose.position + pose.rotation * e.parts[0].offset));
+    }
+    if (!e.isBody || e.kinematic) wake(e);
+}
+
 void BulletScene::step(double seconds, const glm::vec3& gravity) {
     flush();
-    for (auto& e : bodyEntries_) syncBody(*e, gravity);
-    for (auto& e : singleEntries_) syncSingle(*e);
+    if (bodyEntries_.empty() && singleEntries_.empty()) return;  // an empty world stays as it is
+    following_.clear();
+    for (auto& e : bodyEntries_) {
+        if (Rigidbody* body = e->rigidbody()) applyBody(*e, *body, gravity);
+    }
     world_->stepSimulation(static_cast<btScalar>(seconds), 0);
-    for (auto& e : bodyEntries_) followBody(*e);
+    for (BulletEntry* e : following_) followBody(*e);
+    sleepUnstirred();
 }
 
-// The body takes its object's placement when a script moved the object (a kinematic body then
-// jumps there without pushing anything), then the commands given since the last step.
-void BulletScene::syncBody(BulletEntry& e, const glm::vec3& gravity) {
-    Rigidbody* body = e.rigidbody();
-    SceneObject* object = e.object.get();
-    if (!body || !object) return;
-    btRigidBody& rigid = e.rigid();
-    if (body->isKinematic != e.kinematic || body->mass != e.mass ||
-        body->freezeRotation != e.freezeRotation) {
+// The switches read now, then the commands given since the last step. A kinematic body that is
+// given none is left alone.
+void BulletScene::applyBody(BulletEntry& e, Rigidbody& body, const glm::vec3& gravity) {
+    if (body.isKinematic != e.kinematic || body.mass != e.mass ||
+        body.freezeRotation != e.freezeRotation) {
         erase(e);
-        configureBody(e, *body);
+        configureBody(e, body);
         insert(e);
     }
-    WorldPose now = worldPoseOf(*object);
-    if (!now.samePlacement(e.synced)) {
-        rigid.setWorldTransform(toBt(now.rotation, now.position));
-        rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
-        e.synced = now;
-    }
     e.moved = false;
+    if (e.kinematic && !body.newVelocity_ && !body.moveTarget_ && body.impulse_ == kZero) return;
+    btRigidBody& rigid = e.rigid();
     if (!e.kinematic) {
-        rigid.setGravity(body->useGravity ? toBt(gravity) : btVector3(0.0f, 0.0f, 0.0f));
-        if (body->newVelocity_) rigid.setLinearVelocity(toBt(*body->newVelocity_));
-        if (body->impulse_ != kZero) rigid.applyCentralImpulse(toBt(body->impulse_));
+        rigid.setGravity(body.useGravity ? toBt(gravity) : btVector3(0.0f, 0.0f, 0.0f));
+        if (body.newVelocity_) rigid.setLinearVelocity(toBt(*body.newVelocity_));
+        if (body.impulse_ != kZero) rigid.applyCentralImpulse(toBt(body.impulse_));
+        following_.push_back(&e);
     }
-    if (body->moveTarget_) {
+    if (body.moveTarget_) {
         btTransform t = rigid.getWorldTransform();
-        t.setOrigin(toBt(*body->moveTarget_));
+        t.setOrigin(toBt(*body.moveTarget_));
         rigid.setWorldTransform(t);
-        if (!e.kinematic) rigid.setInterpolationWorldTransform(t);
+        if (e.kinematic) {
+            wake(e);
+            following_.push_back(&e);
+        } else {
+            rigid.setInterpolationWorldTransform(t);
+        }
         e.moved = true;
     }
-    if (e.kinematic) body->velocity_ = kZero;
-    body->newVelocity_.reset();
-    body->impulse_ = kZero;
-    body->moveTarget_.reset();
-}
-
-// Fixed colliders and the triggers of bodies follow their objects.
-void BulletScene::syncSingle(BulletEntry& e) {
-    SceneObject* object = e.object.get();
-    if (!object) return;
-    WorldPose now = worldPoseOf(*object);
-    if (now.samePlacement(e.synced)) return;
-    e.synced = now;
-    e.bullet->setWorldTransform(
-        toBt(now.rotation, now.position + now.rotation * e.parts[0].offset));
+    body.newVelocity_.reset();
+    body.impulse_ = kZero;
+    body.moveTarget_.reset();
 }
 
 // A dynamic body's object goes where the step took the body; a kinematic body's only when it
 // was moved to a position.
 void BulletScene::followBody(BulletEntry& e) {
-    if (e.kinematic && !e.moved) return;
     Rigidbody* body = e.rigidbody();
     SceneObject* object = e.object.get();
     if (!body || !object) return;
@@ -84,8 +116,39 @@ void BulletScene::followBody(BulletEntry& e) {
     e.synced = worldPoseOf(*object);
 }
 
-std::vector<Overlap> BulletScene::overlaps() const {
-    std::vector<Overlap> out;
+void BulletScene::wake(BulletEntry& e) {
+    e.stirred = true;
+    e.bullet->forceActivationState(ACTIVE_TAG);
+    e.bullet->setDeactivationTime(0.0f);
+    if (!e.awake) {
+        e.awake = true;
+        awake_.push_back(&e);
+    }
+}
+
+// Entries left alone through a whole step go to sleep: Bullet stops updating their bounds and
+// saving their state. A kinematic body sleeps at rest, as an awake one that was not moved is.
+void BulletScene::sleepUnstirred() {
+    for (std::size_t i = 0; i < awake_.size();) {
+        BulletEntry& e = *awake_[i];
+        if (e.stirred) {
+            e.stirred = false;
+            ++i;
+            continue;
+        }
+        if (e.isBody) {
+            e.rigid().setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
+            e.rigid().setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
+        }
+        e.bullet->forceActivationState(ISLAND_SLEEPING);
+        e.awake = false;
+        awake_[i] = awake_.back();
+        awake_.pop_back();
+    }
+}
+
+void BulletScene::overlaps(std::vector<Overlap>& out) const {
+    out.clear();
     btDispatcher* dispatcher = world_->getDispatcher();
     for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
@@ -107,7 +170,6 @@ std::vector<Overlap> BulletScene::overlaps() const {
             break;
         }
     }
-    return out;
 }
 
 }  // namespace pw

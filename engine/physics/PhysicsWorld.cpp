@@ -6,7 +6,8 @@
 
 namespace pw {
 
-PhysicsWorld::PhysicsWorld() : scene_(std::make_unique<BulletScene>()) {}
+PhysicsWorld::PhysicsWorld(Runtime& runtime)
+    : runtime_(runtime), scene_(std::make_unique<BulletScene>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -38,17 +39,27 @@ std::optional<RayHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance, L
 }
 
 void PhysicsWorld::simulate(double seconds) {
+    scene_->flush();
+    scene_->prepareFollow(runtime_.hierarchyVersion());
+    runtime_.takeMoved([this](const SceneObject& moved) { scene_->follow(moved); });
     scene_->step(seconds, gravity_);
-    began_ = tracker_.update(scene_->overlaps());
+    scene_->overlaps(found_);
+    tracker_.update(found_, began_);
 }
 
 void PhysicsWorld::deliverContacts() {
-    auto began = std::move(began_);
+    delivering_.swap(began_);
     began_.clear();
-    for (const Overlap& o : began) {
+    for (const Overlap& o : delivering_) {
         notify(o.a, o.bodyA, o.b);
         notify(o.b, o.bodyB, o.a);
     }
+    delivering_.clear();
+}
+
+PhysicsCensus PhysicsWorld::census() {
+    scene_->flush();
+    return censusOf(scene_->world());
 }
 
 // The collider's object hears of the other collider, and so does its body's object.

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsCensus.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/TriggerTracker.h"
 
@@ -31,12 +32,14 @@ enum class TriggerHits { Global, Ignore, Collide };
 // A trigger contact is reported once when two colliders begin to overlap, one of them a trigger
 // and at least one with a body; contacts found in a step are delivered after it, to the
 // components of each collider's object and of its body's object. Bodies and colliders enabled or
-// disabled during a tick take part from the next step.
+// disabled during a tick take part from the next step. At each step the bodies and colliders of
+// the objects whose transforms were handed out for change (and of those below them) are put
+// where their objects are; the others are not looked at.
 class PhysicsWorld : public PhysicsStepper {
   public:
     static constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
-    PhysicsWorld();
+    explicit PhysicsWorld(Runtime& runtime);
     ~PhysicsWorld() override;
 
     glm::vec3 gravity() const { return gravity_; }
@@ -54,6 +57,9 @@ class PhysicsWorld : public PhysicsStepper {
     void simulate(double seconds) override;
     void deliverContacts() override;
 
+    // What the simulation holds now, bodies and colliders enabled or disabled since included.
+    PhysicsCensus census();
+
   private:
     friend class Collider;
     friend class Rigidbody;
@@ -65,12 +71,15 @@ class PhysicsWorld : public PhysicsStepper {
                        const Ref<Collider>& other);
     static void tell(SceneObject& object, const Ref<Collider>& other);
 
+    Runtime& runtime_;
     std::unique_ptr<BulletScene> scene_;
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
     bool raysHitTriggers_ = true;
     std::uint64_t lastId_ = 0;  // registrations are numbered in order, never reused
     TriggerTracker tracker_;
+    std::vector<Overlap> found_;
     std::vector<Overlap> began_;
+    std::vector<Overlap> delivering_;
 };
 
 }  // namespace pw

@@ -4,7 +4,7 @@
 
 namespace pw {
 
-std::vector<Overlap> TriggerTracker::update(std::vector<Overlap> overlaps) {
+void TriggerTracker::update(std::vector<Overlap>& overlaps, std::vector<Overlap>& began) {
     auto key = [](const Overlap& o) { return std::pair(o.idA, o.idB); };
     std::sort(overlaps.begin(), overlaps.end(),
               [&](const Overlap& x, const Overlap& y) { return key(x) < key(y); });
@@ -12,16 +12,13 @@ std::vector<Overlap> TriggerTracker::update(std::vector<Overlap> overlaps) {
         std::unique(overlaps.begin(), overlaps.end(),
                     [&](const Overlap& x, const Overlap& y) { return key(x) == key(y); }),
         overlaps.end());
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> now;
-    now.reserve(overlaps.size());
-    std::vector<Overlap> began;
-    for (Overlap& o : overlaps) {
-        now.push_back(key(o));
-        if (!std::binary_search(current_.begin(), current_.end(), key(o)))
-            began.push_back(std::move(o));
+    next_.clear();
+    began.clear();
+    for (const Overlap& o : overlaps) {
+        next_.push_back(key(o));
+        if (!std::binary_search(current_.begin(), current_.end(), key(o))) began.push_back(o);
     }
-    current_ = std::move(now);
-    return began;
+    current_.swap(next_);
 }
 
 }  // namespace pw

@@ -20,12 +20,14 @@ struct Overlap {
 // Remembers which pairs overlap from step to step, to tell the ones that began.
 class TriggerTracker {
   public:
-    // Takes every overlap after a step (any order, repeats allowed); returns those that did not
-    // overlap after the step before, ordered by their ids.
-    std::vector<Overlap> update(std::vector<Overlap> overlaps);
+    // Takes every overlap after a step (any order, repeats allowed; sorted in place) and puts
+    // in `began` those that did not overlap after the step before, ordered by their ids.
+    void update(std::vector<Overlap>& overlaps, std::vector<Overlap>& began);
 
   private:
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> current_;  // sorted
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+    std::vector<Key> current_;  // sorted
+    std::vector<Key> next_;
 };
 
 }  // namespace pw

@@ -5,6 +5,7 @@
 namespace pw {
 
 class SceneObject;
+class Transform;
 
 // An object's world placement, composed in one pass up its parent chain.
 struct WorldPose {
@@ -16,8 +17,14 @@ struct WorldPose {
     bool samePlacement(const WorldPose& other) const {
         return position == other.position && rotation == other.rotation;
     }
+    // Same placement and scale: what is placed below it is placed as before.
+    bool samePose(const WorldPose& other) const {
+        return samePlacement(other) && scale == other.scale;
+    }
 };
 
 WorldPose worldPoseOf(const SceneObject& object);
+// The placement of a child whose parent is placed at `parent`.
+WorldPose composedPose(const WorldPose& parent, const Transform& child);
 
 }  // namespace pw

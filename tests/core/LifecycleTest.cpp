@@ -120,5 +120,75 @@ TEST(Lifecycle, RemovedComponentGoesAtEndOfFrame) {
     EXPECT_EQ(o.getComponent<Recorder>(), nullptr);
 }
 
+enum class Phase { Physics, FirstRun, Frame };
+
+// Once armed, enables or disables its target from one phase.
+class Switcher : public Component {
+  public:
+    Phase phase = Phase::Frame;
+    bool enable = true;
+    bool armed = false;
+    Ref<Recorder> target;
+
+  protected:
+    int runOrder() const override { return -10; }
+    void onPhysics() override { act(Phase::Physics); }
+    void onFirstRun() override { act(Phase::FirstRun); }
+    void onFrame() override { act(Phase::Frame); }
+
+  private:
+    void act(Phase now) {
+        if (now != phase || !armed) return;
+        armed = false;
+        if (Recorder* r = target.get()) r->setEnabled(enable);
+    }
+};
+
+struct SwitchCase {
+    const char* name;
+    Phase phase;
+    bool enable;
+    bool startedBefore;  // the target had its first run before the switch
+    std::vector<std::string> frame, next;
+};
+
+// A component enabled in a phase joins from that phase's next walk; one disabled in a phase
+// gets no further call in it.
+TEST(Lifecycle, SwitchesDuringAPhaseTakeEffectFromItsNextWalk) {
+    const SwitchCase cases[] = {
+        {"enabled in a frame tick", Phase::Frame, true, true, {}, {"B.physics", "B.frame"}},
+        {"enabled in a physics tick",
+         Phase::Physics,
+         true,
+         true,
+         {"B.frame"},
+         {"B.physics", "B.frame"}},
+        {"enabled in a first run", Phase::FirstRun, true, false, {}, {"B.first", "B.frame"}},
+        {"disabled in a frame tick", Phase::Frame, false, true, {"B.physics", "B.disable"}, {}},
+        {"disabled in a physics tick", Phase::Physics, false, true, {"B.disable"}, {}},
+    };
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RuntimeFixture f;
+        f.rt.time().setFixedDeltaTime(0.01);
+        SceneObject& o = f.rt.createObject("o");
+        auto& target = o.addComponent<Recorder>("B");
+        if (c.startedBefore) f.rt.runFrame(0.01);
+        if (c.enable) target.setEnabled(false);
+        auto& switcher = f.rt.createObject("switch").addComponent<Switcher>();
+        switcher.phase = c.phase;
+        switcher.enable = c.enable;
+        switcher.target = Ref<Recorder>(target);
+        if (c.phase != Phase::FirstRun) f.rt.runFrame(0.01);  // the switcher's first run
+        switcher.armed = true;
+        f.take();
+        f.rt.runFrame(0.01);
+        std::erase(f.journal, "B.enable");
+        EXPECT_EQ(f.take(), c.frame);
+        f.rt.runFrame(0.01);
+        EXPECT_EQ(f.take(), c.next);
+    }
+}
+
 }  // namespace
 }  // namespace pw::test
