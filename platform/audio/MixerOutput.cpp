@@ -3,15 +3,11 @@
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/media/AudioSource.h"
+#include "platform/ComponentKey.h"
 #include "platform/Files.h"
 
 namespace pw {
 namespace {
-
-std::uint64_t voiceOf(const AudioSource& source) {
-    SlotId id = slotOf(source);
-    return (static_cast<std::uint64_t>(id.generation) << 32) | id.index;
-}
 
 MixCommand::Op mixOp(AudioOutput::Op op) {
     switch (op) {
@@ -50,7 +46,7 @@ const WavClip* MixerOutput::clip(const std::string& name) {
 
 void MixerOutput::apply(Op op, const AudioSource& source) {
     trace_.apply(op, source);
-    MixCommand command{mixOp(op), voiceOf(source)};
+    MixCommand command{mixOp(op), componentKey(source)};
     if (op == Op::Play) {
         command.clip = source.clip.empty() ? nullptr : clip(source.clip.name);
         command.volume = source.volume;

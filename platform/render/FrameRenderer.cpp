@@ -43,6 +43,7 @@ void FrameRenderer::draw(glm::ivec2 pixels, float rasterScale) {
     ui_.draw(scene_.canvases, scene_.screenParticles, &painter_, rasterScale);
     for (Overlay* overlay : overlays_) overlay->draw(painter_, screen, rasterScale);
     batch_.flush();
+    painter_.layouts().endFrame();
 }
 
 }  // namespace pw

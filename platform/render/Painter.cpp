@@ -48,13 +48,17 @@ void Painter::picture(const PixelRect& r, GLuint texture, const Color& color, fl
 }
 
 void Painter::text(const PixelRect& box, std::string_view text, float pixels, float lineSpacing,
-                   const Color& color, float rasterScale) {
+                   const Color& color, float rasterScale, std::uint64_t key) {
     if (text.empty() || color.a <= 0.0f) return;
     glm::vec2 size = box.max - box.min;
-    TextBlock laid = layoutText(font_, text, pixels, lineSpacing, size);
     glm::mat4 place(1.0f);
     place[3] = glm::vec4(box.min, 0.0f, 1.0f);
-    block(laid, size, place, color, rasterScale);
+    if (key != 0) {
+        block(layouts_.layout(key, font_, text, pixels, lineSpacing, size), size, place, color,
+              rasterScale);
+        return;
+    }
+    block(layoutText(font_, text, pixels, lineSpacing, size), size, place, color, rasterScale);
 }
 
 void Painter::block(const TextBlock& laid, glm::vec2 box, const glm::mat4& place,

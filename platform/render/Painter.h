@@ -6,6 +6,7 @@
 #include "engine/ui/UiRect.h"
 #include "platform/render/Font.h"
 #include "platform/render/QuadBatch.h"
+#include "platform/render/TextCache.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/TextureCache.h"
 
@@ -30,13 +31,15 @@ class Painter {
     // shows only the left part of it.
     void sprite(const PixelRect& r, const std::string& name, const Color& color, float fill = 1.0f);
     void picture(const PixelRect& r, GLuint texture, const Color& color, float fill = 1.0f);
-    // Text laid out in a box; `rasterScale` draws the glyphs that much finer (captures).
+    // Text laid out in a box; `rasterScale` draws the glyphs that much finer (captures). A
+    // widget's text passes the widget's key, so that its layout is kept while it stays the same.
     void text(const PixelRect& box, std::string_view text, float pixels, float lineSpacing,
-              const Color& color, float rasterScale = 1.0f);
+              const Color& color, float rasterScale = 1.0f, std::uint64_t key = 0);
     // A laid-out block placed by `place` (layout pixels, y up, the block's box at the origin).
     void block(const TextBlock& block, glm::vec2 box, const glm::mat4& place, const Color& color,
                float rasterScale);
     const Font& font() const { return font_; }
+    TextCache& layouts() { return layouts_; }
 
   private:
     // Brings the atlas texture up to date with the glyphs drawn since.
@@ -46,6 +49,7 @@ class Painter {
     Font& font_;
     TextureCache& textures_;
     GLuint atlas_ = 0;
+    TextCache layouts_;
 };
 
 }  // namespace pw

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "platform/ComponentKey.h"
 #include "platform/render/Painter.h"
 
 namespace pw {
@@ -84,7 +85,8 @@ void UiPass::drawWidgets(SceneObject& object, const Rect& rect, const Affine& af
             hits_.push_back({rect, Ref<Button>(button)});
         } else if (auto* text = dynamic_cast<Text*>(component); text && painter_) {
             float pixels = static_cast<float>(text->fontSize) * canvasScale * affine.scale.y;
-            painter_->text(rect, text->text, pixels, text->lineSpacing, text->color, rasterScale_);
+            painter_->text(rect, text->text, pixels, text->lineSpacing, text->color, rasterScale_,
+                           componentKey(*text));
         } else if (auto* slider = dynamic_cast<Slider*>(component); slider && painter_) {
             if (object.childCount() > 0) continue;
             painter_->fill(rect, kTrack);

@@ -13,6 +13,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Renderer.h"
 #include "engine/ui/Text.h"
+#include "platform/ComponentKey.h"
 #include "platform/render/RunnerPose.h"
 
 namespace pw {
@@ -62,11 +63,6 @@ constexpr double kGaitKeep = 5.0;  // seconds a figure's gait is kept without be
 const glm::vec3 kSun = glm::normalize(glm::vec3(0.35f, 1.0f, -0.55f));
 const glm::vec4 kDefaultColor{0.8f, 0.8f, 0.8f, 1.0f};
 
-std::uint64_t keyOf(const Component& c) {
-    SlotId id = slotOf(c);
-    return (static_cast<std::uint64_t>(id.generation) << 32) | id.index;
-}
-
 // The world's frame is left-handed (x right, y up, z forward), like the engine's cameras; the
 // view turns it into OpenGL's right-handed eye space looking down -z.
 glm::mat4 viewMatrix(const Transform& eye) {
@@ -93,7 +89,7 @@ WorldPass::WorldPass(bool gles) : program_(std::make_unique<GlProgram>(gles, kVe
 }
 
 float WorldPass::advancePhase(const Renderer& renderer, float cadence, double seconds) {
-    Gait& gait = gaits_[keyOf(renderer)];
+    Gait& gait = gaits_[componentKey(renderer)];
     double step = std::clamp(seconds - gait.seconds, 0.0, 0.25);
     gait.phase = std::fmod(gait.phase + cadence * static_cast<float>(step), 1.0f);
     gait.seconds = seconds;
@@ -188,7 +184,8 @@ void WorldPass::drawLabels(const SceneGather& scene, Painter& painter, float ras
     for (const auto& [text, world] : scene.labels) {
         if (text->text.empty()) continue;
         auto pixels = static_cast<float>(text->fontSize);
-        TextBlock laid = layoutText(painter.font(), text->text, pixels, text->lineSpacing, {0, 0});
+        const TextBlock& laid = painter.layouts().layout(
+            componentKey(*text), painter.font(), text->text, pixels, text->lineSpacing, {0, 0});
         float width = 0.0f;
         for (const TextLine& line : laid.lines) width = std::max(width, line.width);
         glm::vec2 box(width, laid.height());

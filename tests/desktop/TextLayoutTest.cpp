@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Font.h"
+#include "platform/render/TextCache.h"
 #include "platform/render/TextLayout.h"
 
 namespace pw::test {
@@ -45,6 +46,20 @@ TEST_F(FontFixture, ParagraphsShrinkToFitTheirBoxButNotBelowHalf) {
     EXPECT_GE(tiny.pixels, 20.0f);
     // A toast's line spacing (its font size, 70) reads as single spacing.
     EXPECT_EQ(layoutText(font, text, 70, 70, {0, 0}).lineHeight, font.lineHeight(70));
+}
+
+TEST_F(FontFixture, KeptLayoutsFollowTheirTextAndAreForgottenWhenNotShown) {
+    TextCache cache;
+    EXPECT_EQ(lineOf(cache.layout(1, font, "100", 40, 1, {500, 80}), 0), U"100");
+    EXPECT_EQ(lineOf(cache.layout(1, font, "150", 40, 1, {500, 80}), 0), U"150");
+    EXPECT_GT(cache.layout(1, font, "150", 80, 1, {500, 80}).pixels, 40.0f);
+    EXPECT_EQ(cache.layout(1, font, "150 150", 80, 1, {font.advance(U'1', 80) * 4, 0}).lines.size(),
+              2u);
+    for (std::uint64_t f = 0; f < TextCache::kKeepFrames * 3; ++f) {
+        cache.layout(2, font, "shown every frame", 40, 1, {500, 80});
+        cache.endFrame();
+    }
+    EXPECT_EQ(cache.size(), 1u);  // the label of key 1 went unshown
 }
 
 TEST(TextLayout, MalformedUtf8ReadsAsReplacementCharacters) {

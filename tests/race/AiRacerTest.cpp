@@ -57,7 +57,7 @@ TEST_F(AiRacer, FollowsItsRouteWithoutOvershootingAndThenStands) {
     EXPECT_TRUE(ai("Ai")->waypoints.empty());
     EXPECT_EQ(stack("Ai"), 1u);
     EXPECT_FALSE(object("Spots/Spot0").child(0)->activeSelf());
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_EQ(sounds, std::vector<std::string>{"bg"});  // the HUD's music, nothing of the racer's
     doneLines = 0;
     frames(10);
     EXPECT_EQ(doneLines, 10);  // once every physics step

@@ -1,4 +1,5 @@
 #include "engine/media/Tween.h"
+#include "shell/canvasManager.h"
 #include "tests/race/RaceFixture.h"
 
 namespace pw::test {
@@ -208,6 +209,10 @@ TEST_F(Bricks, ARunnerWithoutBricksOverWaterDrowns) {
     EXPECT_NEAR(glm::distance(pos("Effects/Splash"), at), 0.0f, 1e-4);
     EXPECT_TRUE(playing("Splash"));
     EXPECT_TRUE(runner().hasEnded());
+    // The HUD's fail: the music pauses once, the in-game panel gives way to the lose panel.
+    EXPECT_EQ(paused, std::vector<std::string>{"bg"});
+    EXPECT_FALSE(visible("HUD/GamePanel"));
+    EXPECT_TRUE(visible("HUD/LosePanel"));
     auto event = [&](const std::string& text) {
         return std::find_if(order.begin(), order.end(), [&](const std::string& e) {
             return e.find(text) != std::string::npos;
@@ -218,6 +223,10 @@ TEST_F(Bricks, ARunnerWithoutBricksOverWaterDrowns) {
 }
 
 TEST_F(Bricks, FinishBlocksPayAndAFallOntoOneGlidesThereAndWins) {
+    std::vector<int> storedCoins;
+    rt.trace().written.subscribe([&](const TraceJson& e) {
+        if (e["ev"] == "store" && e["key"] == "coins") storedCoins.push_back(e["value"]);
+    });
     load();
     place("Player", {0.0f, 1.0f, 15.0f});
     runner().speed = 10.0f;
@@ -228,14 +237,23 @@ TEST_F(Bricks, FinishBlocksPayAndAFallOntoOneGlidesThereAndWins) {
                                               "2", "addPos!", "3"}));
     EXPECT_EQ(count(sounds, "final"), 3);
     EXPECT_EQ(runner().rewardCoin, 150);
+    // Paid straight into the HUD's balance, stored at once: 100 + 50 + 100 + 150.
+    canvasManager& hud = *canvasManager::Instance.get();
+    EXPECT_EQ(hud.coins, 400);
+    EXPECT_EQ(rt.store().getInt("coins", 0), 400);
+    EXPECT_EQ(hud.noText->text, "X150");
+    EXPECT_EQ(storedCoins, (std::vector<int>{100, 150, 250, 400}));
     EXPECT_TRUE(object("Player").getComponent<Rigidbody>()->isKinematic);
     glm::vec3 block = pos("Blocks/3");
     frames(24);
     EXPECT_FALSE(anim().isTriggerSet("Win"));
     EXPECT_GT(glm::distance(pos("Player"), block), 1e-3f);
+    EXPECT_FALSE(visible("HUD/WinPanel"));
     frames(2);
     EXPECT_TRUE(anim().isTriggerSet("Win"));
     EXPECT_NEAR(glm::distance(pos("Player"), block), 0.0f, 1e-3);
+    EXPECT_TRUE(visible("HUD/WinPanel"));
+    EXPECT_FALSE(visible("HUD/GamePanel"));
     frames(50);
     EXPECT_NEAR(glm::distance(pos("Player"), block), 0.0f, 1e-3);
 }
@@ -257,6 +275,21 @@ TEST_F(Bricks, WaterAfterTheFinishLineGlidesToTheFirstBlock) {
     EXPECT_FALSE(object("Player").getComponent<Tween>());
     EXPECT_EQ(count(logs, "GameOver!!"), 0);
     EXPECT_TRUE(object("Player").activeSelf());
+}
+
+TEST_F(Bricks, ABlockPaysEachTimeItIsTouched) {
+    load();
+    place("Player", {0.0f, 1.0f, 15.0f});
+    runner().speed = 10.0f;
+    frames();
+    startRace();
+    ASSERT_TRUE(frameUntil([&] { return count(logs, "addPos!") == 1; }));
+    EXPECT_EQ(canvasManager::Instance->coins, 150);
+    place("Player", {0.0f, 1.0f, 23.0f});  // past the line, back before block 1
+    ASSERT_TRUE(frameUntil([&] { return count(logs, "addPos!") == 2; }));
+    EXPECT_EQ(logs.back(), "1");
+    EXPECT_EQ(canvasManager::Instance->coins, 200);
+    EXPECT_EQ(rt.store().getInt("coins", 0), 200);
 }
 
 TEST_F(Bricks, ABlockWithoutANumberPaysNothingAndTheRunGoesOn) {

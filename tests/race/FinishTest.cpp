@@ -40,7 +40,14 @@ TEST_P(Arrival, TheFirstAcrossTakesTheFinish) {
     startRace();
     std::vector<std::string> stopped;
     float speedWhenLost = -1.0f;
+    int frame = 0, lostAt = -1, panelAt = -1;
+    Rigidbody& brick = *object("Player/Stack").child(0)->getComponent<Rigidbody>();
+    glm::vec3 flung(0.0f);  // the runner's first brick a step after the loss
     ASSERT_TRUE(frameUntil([&] {
+        ++frame;
+        if (lostAt > 0 && frame == lostAt + 1) flung = brick.velocity();
+        if (runner().hasEnded() && lostAt < 0) lostAt = frame;
+        if (visible("HUD/LosePanel") && panelAt < 0) panelAt = frame;
         for (const char* r : racers) {
             if (!object(r).getComponent<aiScript>() &&
                 std::find(stopped.begin(), stopped.end(), r) == stopped.end()) {
@@ -48,7 +55,7 @@ TEST_P(Arrival, TheFirstAcrossTakesTheFinish) {
             }
         }
         if (runner().hasEnded() && speedWhenLost < 0.0f) speedWhenLost = runner().currentSpeed();
-        return stopped.size() == 3 && (runner().hasEnded() || pos("Player").z > 23.0f);
+        return stopped.size() == 3 && (c.runnerWins ? pos("Player").z > 23.0f : panelAt > 0);
     }));
     // Each AI racer stops at the line, first or not, and stands idle.
     for (const char* r : racers) EXPECT_TRUE(anim(r).isTriggerSet("idle")) << r;
@@ -65,15 +72,19 @@ TEST_P(Arrival, TheFirstAcrossTakesTheFinish) {
     EXPECT_TRUE(object("FinishLine").getComponent<finalEnd>()->taken());
     if (c.runnerWins) {
         EXPECT_FALSE(runner().hasEnded());
+        EXPECT_EQ(panelAt, -1);
         EXPECT_FALSE(anim().isTriggerSet("idle"));
     } else {
         // Lost: stopped dead with its bricks flying off, idle.
         EXPECT_TRUE(runner().hasEnded());
         EXPECT_NEAR(speedWhenLost, 0.2f, 1e-5);  // 0, eased once on ground in the same frame
         EXPECT_TRUE(anim().isTriggerSet("idle"));
-        auto& brick = *object("Player/Stack").child(0)->getComponent<Rigidbody>();
         EXPECT_FALSE(brick.isKinematic);
-        EXPECT_GT(brick.velocity().z, 1.0f);
+        EXPECT_GT(flung.z, 1.0f);
+        // The lose panel 0.4 s later, over the in-game panel, the music playing on.
+        EXPECT_NEAR(panelAt - lostAt, 20, 1);
+        EXPECT_TRUE(visible("HUD/GamePanel"));
+        EXPECT_TRUE(paused.empty());
     }
 }
 

@@ -15,13 +15,14 @@
 #include "race/PlayerScript.h"
 #include "race/RegisterRace.h"
 #include "race/aiScript.h"
+#include "shell/RegisterShell.h"
 
 namespace pw::test {
 
 // The race's test scenes beside this file: 0 "Loader", 1 and 17 "Track" (the runner, three AI
 // racers, a start and an end platform over water, brick spots, the finish line and four finish
-// blocks, a progress bar), 2 "Bare" (a level that breaks the set-up rules), 3 "Sounds" (a sound
-// catalogue).
+// blocks, a HUD with its panels, a progress bar), 2 "Bare" (a level that breaks the set-up rules),
+// 3 "Sounds" (a sound catalogue).
 inline std::filesystem::path raceAssets() {
     return std::filesystem::path(__FILE__).parent_path() / "assets";
 }
@@ -35,12 +36,14 @@ struct RaceFixture : testing::Test {
     RaceFixture() {
         rt.resources().addOverlay(raceAssets());
         registerRace(rt.registry());
+        registerShell(rt.registry());
         rt.time().setFixedDeltaTime(kFrame);
         std::ifstream list(raceAssets() / "scenes/build.json");
         std::vector<std::string> names;
         for (const auto& n : nlohmann::json::parse(list)) names.push_back(n.is_null() ? "" : n);
         rt.setBuildList(names);
         rt.trace().written.subscribe([this](const TraceJson& e) {
+            if (e["ev"] == "audio" && e["op"] == "pause") paused.push_back(e["clip"]);
             if (e["ev"] == "log" && e["text"] == "I am Done!") ++doneLines;
             if (e["ev"] == "log" && e["text"] != "I am Done!") logs.push_back(e["text"]);
             if (e["ev"] == "audio" && e["op"] == "play") sounds.push_back(e["clip"]);
@@ -81,6 +84,7 @@ struct RaceFixture : testing::Test {
     std::size_t stack(const std::string& racer = "Player") {
         return object(racer + "/Stack").childCount();
     }
+    bool visible(const std::string& path) { return object(path).activeInHierarchy(); }
     bool playing(const std::string& effect) {
         return object("Effects/" + effect).getComponent<ParticleSystem>()->isPlaying();
     }
@@ -103,6 +107,7 @@ struct RaceFixture : testing::Test {
     std::vector<std::string> logs;
     int doneLines = 0;
     std::vector<std::string> sounds;
+    std::vector<std::string> paused;
 };
 
 }  // namespace pw::test
