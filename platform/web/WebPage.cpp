@@ -80,8 +80,8 @@ class Page {
         emscripten_set_visibilitychange_callback(this, true, onVisibility);
     }
 
-    // Adds to what inspectGame tells: "audio" (the state of the sound) and "features" (what
-    // this build of the page does).
+    // Adds to what inspectGame tells: "audio" (the state of the sound), "adverts" (those on the
+    // screen) and "features" (what this build of the page does).
     nlohmann::json inspect(const std::string& what, const std::string& name) {
         if (what == "features") return {{"draws", true}, {"autopilot", false}};
         if (what == "audio") return {{"context", WebSound::state()}};
