@@ -31,8 +31,16 @@ web: build $(WEB)/build.ninja
 serve: web
 	@node platform/web/serve.mjs $(WEB)
 
+PLAY_DATA ?= $(BUILD)/play-data
+
 play: build
-	@$(BUILD)/plankway play
+	@$(BUILD)/plankway play --headless --autopilot --realtime --levels 3 --data $(PLAY_DATA)
+	@echo
+	@echo "The autopilot raced three levels. To play more, from where it stopped:"
+	@echo "  $(BUILD)/plankway play --headless --autopilot --realtime --data $(PLAY_DATA)"
+	@echo "  (Q or Ctrl-C stops; without --realtime as fast as it goes, without --autopilot"
+	@echo "  you press the buttons: P play, C continue, R retry, Q quit)"
+	@echo "  $(BUILD)/plankway play --help lists every option."
 
 bench: bootstrap
 	@cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPW_BENCH=ON >/dev/null

@@ -81,12 +81,14 @@ void addPlayOptions(CLI::App& play, PlayOptions& p) {
         ->option_text("N")
         ->check(wholeNumber(1, 52));
     play.add_option("--levels", p.levels,
-                    "Stop after K finished levels, 1 or more; default: play until quit")
+                    "Stop after K finished levels (won, or skipped after a loss; a retried loss "
+                    "does not count), 1 or more; default: play until quit")
         ->option_text("K")
         ->check(wholeNumber(1, std::numeric_limits<int>::max()));
     play.add_flag("--autopilot", p.autopilot,
-                  "The built-in autopilot steers the runner, through the same pointer and "
-                  "\"Mouse X\" input a person gives; default: off");
+                  "The built-in autopilot plays: it steers the runner through the same pointer "
+                  "and \"Mouse X\" input a person gives, and presses the HUD's buttons; "
+                  "default: off");
     play.add_flag("--headless", p.headless, "No window: a live terminal view; default: off");
     const std::vector<std::string> channels = channelNames();
     play.add_option("--channel", p.channel,

@@ -1,6 +1,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "app/ButtonLookup.h"
 #include "app/Dumps.h"
 #include "app/ScenarioRunner.h"
 #include "app/StepMembers.h"
@@ -13,14 +14,6 @@ namespace {
 // Longest run of one frames step, and the largest time scale a script may set.
 constexpr long kMaxFrames = 10'000'000;
 constexpr double kMaxTimeScale = 100.0;
-
-Button* findButton(Runtime& rt, const std::string& name) {
-    SceneObject* o = rt.findFirst([&name](SceneObject& o) {
-        auto* b = o.getComponent<Button>();
-        return b && b->isActiveAndEnabled() && o.pathEndsWith(name);
-    });
-    return o ? o->getComponent<Button>() : nullptr;
-}
 
 bool matches(const Json& event, const Json& wanted) {
     for (auto it = wanted.begin(); it != wanted.end(); ++it) {

@@ -8,10 +8,15 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/ButtonLookup.h"
 #include "app/GameSetup.h"
+#include "app/autopilot/Autopilot.h"
+#include "app/play/PlainView.h"
+#include "app/play/RaceWatch.h"
 #include "engine/assets/JsonInput.h"
 #include "engine/core/Runtime.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/ui/Button.h"
 #include "platform/GameWindow.h"
 
 namespace pw {
@@ -26,14 +31,42 @@ std::filesystem::path defaultDataDir() {
     return std::filesystem::path(home ? home : ".") / ".local/share/plankway";
 }
 
+// A key of the person at the terminal presses the HUD button it names; Q quits.
+void pressKey(Runtime& rt, char key) {
+    const char* names[2] = {nullptr, nullptr};
+    switch (key) {
+        case 'p':
+            names[0] = "PlayButton";
+            break;
+        case 'c':
+            names[0] = "ContinueButton";
+            names[1] = "RewardButton";
+            break;
+        case 'r':
+            names[0] = "RetryButton";
+            break;
+        case 'q':
+            gQuit = 1;
+            return;
+        default:
+            return;
+    }
+    for (const char* name : names) {
+        if (Button* button = name ? findButton(rt, name) : nullptr) {
+            button->click();
+            return;
+        }
+    }
+}
+
 }  // namespace
 
-int playGame(const PlayOptions& options) {
+int playGame(const PlayOptions& options, const ViewOpener& openView) {
+    gQuit = 0;
     std::signal(SIGINT, [](int) { gQuit = 1; });
     std::signal(SIGTERM, [](int) { gQuit = 1; });
 
     Runtime rt;
-    rt.log().setSink([](const std::string& line) { std::cout << line << std::endl; });
     rt.random().reseed(options.seed);
     if (options.channel) rt.platform().launchOptions["editor"] = {{"channel", *options.channel}};
     configureGame(rt, HostOptions{options.host, {}});
@@ -54,35 +87,64 @@ int playGame(const PlayOptions& options) {
     }
     std::filesystem::path data = options.data.value_or(defaultDataDir());
     rt.platform().dataDir = data;
-    rt.setStore(SqliteStore::open(data / "settings.db",
-                                  [&rt](const std::string& l) { rt.log().write(l); }));
+    rt.setStore(SqliteStore::open(data / "settings.db", [&rt](const std::string& l) {
+        std::cerr << l << "\n";
+        rt.log().write(l);
+    }));
+
     std::unique_ptr<GameWindow> window;
+    ViewSettings settings{options.autopilot, ""};
     if (!options.headless) {
         std::string why;
-        window =
-            GameWindow::open(rt, {rt.platform().productName, options.width, options.height}, why);
-        if (!window) std::cerr << "plankway: no window (" << why << "): playing headless\n";
+        window = GameWindow::open(rt, {rt.platform().productName, options.width, options.height},
+                                  why, !options.autopilot);
+        if (!window) settings.notice = "no window (" + why + "): playing headless";
     }
-    rt.start(options.level.value_or(0));
+    // Beside a window the terminal only lists what happens; without one it is the game's view.
+    std::unique_ptr<PlayView> view = openView && !window ? openView(settings) : nullptr;
+    if (!view) view = std::make_unique<PlainView>(std::cout, settings);
+    RaceWatch watch(rt);
+    Autopilot autopilot(rt, options.seed);
+    if (options.autopilot) autopilot.setMode(Autopilot::Mode::Full);
+    // The boot scene brings up the process-wide objects and its loader the stored level; a
+    // level asked for replaces that one before it runs.
+    rt.start(0);
+    int jump = options.level.value_or(-1);
 
-    // Headless play runs as fast as possible with 60 frames a game second, unless --realtime;
-    // play for a person keeps to the wall clock (in a window, to the display's refresh).
-    bool wallClock = options.realtime || !options.headless;
+    // One frame of play: the person's keys and the autopilot's input, the frame, then what the
+    // view shows; false once the levels asked for are finished.
+    auto playFrame = [&](double seconds) {
+        if (std::optional<char> key = view->key()) pressKey(rt, *key);
+        autopilot.beforeFrame();
+        rt.runFrame(seconds);
+        if (jump >= 0) {
+            if (rt.activeScene()->buildIndex != jump) rt.requestSceneLoad(jump);
+            jump = -1;
+        }
+        if (options.levels && watch.finishedLevels() >= *options.levels) return false;
+        watch.afterFrame();
+        view->frame(watch);
+        return true;
+    };
+
+    if (window) {
+        // The window keeps to the display's refresh and ends the run when it is closed.
+        while (!gQuit && window->pump() && playFrame(window->frameSeconds())) window->present();
+    }
+    // Headless play runs as fast as possible with 60 frames a game second, unless --realtime or
+    // a person plays at the keys, when it keeps to the wall clock.
+    bool wallClock = options.realtime || (!options.autopilot && view->readsKeys());
     using Clock = std::chrono::steady_clock;
     const double frame = 1.0 / 60.0;
     auto next = Clock::now();
-    while (!gQuit) {
-        if (window) {
-            if (!window->pump()) break;
-            rt.runFrame(window->frameSeconds());
-            window->present();
-            continue;
-        }
-        rt.runFrame(frame);
+    while (!window && !gQuit && playFrame(frame)) {
         if (!wallClock) continue;
         next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame));
         std::this_thread::sleep_until(next);
     }
+    watch.finish();
+    view->frame(watch);
+    view->close(watch.results());
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/AutopilotSteps.h"
 #include "app/GameSetup.h"
 #include "app/PhysicsSteps.h"
 #include "app/ScriptError.h"
@@ -24,6 +25,7 @@ ScenarioRunner::ScenarioRunner(Script script, std::ostream& trace,
     addCoreSteps(steps_);
     addPhysicsSteps(steps_);
     addSdkSteps(steps_);
+    addAutopilotSteps(steps_);
 }
 
 ScenarioRunner::~ScenarioRunner() = default;
@@ -51,6 +53,7 @@ void ScenarioRunner::setUp() {
     HostOptions host{boot.host, boot.waterfall};
     configureGame(rt, host);
     if (extraSetup_) extraSetup_(rt);
+    autopilot_ = std::make_unique<Autopilot>(rt, boot.seed);
     if (auto problem = firstSceneProblem(rt, boot.scene)) {
         throw ScriptError(script_.path.string(), script_.bootLine,
                           "boot member 'scene': " + *problem);
@@ -79,14 +82,20 @@ void ScenarioRunner::run() {
     }
 }
 
+// The autopilot gives its input for the frame before the frame runs, as a driver does.
+void ScenarioRunner::runFrame() {
+    autopilot_->beforeFrame();
+    runtime_->runFrame(script_.boot.dt);
+}
+
 void ScenarioRunner::runFrames(long count) {
-    for (long i = 0; i < count; ++i) runtime_->runFrame(script_.boot.dt);
+    for (long i = 0; i < count; ++i) runFrame();
 }
 
 bool ScenarioRunner::runUntil(const std::function<bool()>& done, double maxSeconds) {
     long maxFrames = static_cast<long>(std::ceil(maxSeconds / script_.boot.dt - 1e-9));
     for (long i = 0; i < maxFrames; ++i) {
-        runtime_->runFrame(script_.boot.dt);
+        runFrame();
         if (done()) return true;
     }
     return false;

@@ -6,6 +6,7 @@
 
 #include "app/Script.h"
 #include "app/StepTable.h"
+#include "app/autopilot/Autopilot.h"
 #include "engine/core/Runtime.h"
 
 namespace pw {
@@ -25,12 +26,15 @@ class ScenarioRunner {
     Runtime& runtime() { return *runtime_; }
     const BootConfig& boot() const { return script_.boot; }
     StepTable& steps() { return steps_; }
+    // The built-in player, off until a step turns it on.
+    Autopilot& autopilot() { return *autopilot_; }
     void runFrames(long count);
     // Frames until predicate holds or maxSeconds of real time have passed; false on time-out.
     bool runUntil(const std::function<bool()>& done, double maxSeconds);
 
   private:
     void setUp();
+    void runFrame();
     std::string bootMember(const std::string& key) const;
 
     Script script_;
@@ -38,6 +42,7 @@ class ScenarioRunner {
     std::optional<std::filesystem::path> dataDir_;
     std::function<void(Runtime&)> extraSetup_;
     std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<Autopilot> autopilot_;
     StepTable steps_;
 };
 

@@ -5,6 +5,7 @@
 #include "app/PlayCommand.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScriptError.h"
+#include "app/terminal/TerminalView.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/JsonInput.h"
 
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
             case pw::CommandLine::Command::Exit:
                 return cl.exitStatus;
             case pw::CommandLine::Command::Play:
-                return pw::playGame(cl.play);
+                return pw::playGame(cl.play, pw::openTerminalView);
             case pw::CommandLine::Command::Run:
                 return runScript(cl.run);
         }

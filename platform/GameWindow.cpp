@@ -28,7 +28,8 @@ std::string titleFor(Runtime& runtime, const Scene& scene) {
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::attach(Runtime& runtime, std::unique_ptr<Window> window,
-                                               const SoundOpener& openSound, std::string& why) {
+                                               const SoundOpener& openSound, std::string& why,
+                                               bool advertsOnScreen) {
     std::unique_ptr<GameWindow> game(new GameWindow(runtime, std::move(window)));
     try {
         game->renderer_ = std::make_unique<FrameRenderer>(runtime, game->window_->gles());
@@ -38,7 +39,8 @@ std::unique_ptr<GameWindow> GameWindow::attach(Runtime& runtime, std::unique_ptr
     }
     game->input_ = std::make_unique<InputFeed>(runtime, game->renderer_->hud());
     runtime.setScreenCapture(std::make_unique<GlCapture>(*game->renderer_));
-    if ((game->sim_ = dynamic_cast<SimHost*>(runtime.host().activity()))) {
+    game->sim_ = advertsOnScreen ? dynamic_cast<SimHost*>(runtime.host().activity()) : nullptr;
+    if (game->sim_) {
         game->ads_ = std::make_unique<AdScreenOverlay>(*game->sim_);
         game->sim_->setScreen(game->ads_.get());
         game->renderer_->addOverlay(game->ads_.get());

@@ -33,12 +33,15 @@ class GameWindow {
         std::function<std::unique_ptr<AudioDevice>(AudioPull pull, std::string& why)>;
 
     // Null, with the reason in `why`, when no window with OpenGL 3.3 or ES 3.0 can be opened
-    // (the SDL2 window and sound device).
+    // (the SDL2 window and sound device). Without `advertsOnScreen` (nobody at the window to
+    // answer them, as under the autopilot) the simulated network answers its adverts by
+    // itself, as it does headless.
     static std::unique_ptr<GameWindow> open(Runtime& runtime, const WindowSpec& spec,
-                                            std::string& why);
+                                            std::string& why, bool advertsOnScreen = true);
     // The game in a window made elsewhere (the web page's canvas), whose context is current.
     static std::unique_ptr<GameWindow> attach(Runtime& runtime, std::unique_ptr<Window> window,
-                                              const SoundOpener& openSound, std::string& why);
+                                              const SoundOpener& openSound, std::string& why,
+                                              bool advertsOnScreen = true);
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
     ~GameWindow();

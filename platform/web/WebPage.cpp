@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/GameSetup.h"
+#include "app/autopilot/Autopilot.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "platform/GameWindow.h"
@@ -73,9 +74,12 @@ class Page {
             BrowserStore::open("plankway.", [this](const std::string& l) { rt_.log().write(l); }));
         configureGame(rt_, HostOptions{options.host, {}});
         std::string why;
-        window_ = GameWindow::attach(rt_, std::make_unique<WebWindow>(), &WebSound::open, why);
+        // Under the autopilot nobody answers the adverts: the simulated network does.
+        window_ = GameWindow::attach(rt_, std::make_unique<WebWindow>(), &WebSound::open, why,
+                                     !options.autopilot);
         if (!window_) throw std::runtime_error(why);
-        if (options.autopilot) rt_.log().write("autopilot: not available in this build yet");
+        autopilot_ = std::make_unique<Autopilot>(rt_, options.seed);
+        if (options.autopilot) autopilot_->setMode(Autopilot::Mode::Full);
         rt_.start(options.level.value_or(0));
         emscripten_set_visibilitychange_callback(this, true, onVisibility);
     }
@@ -83,7 +87,7 @@ class Page {
     // Adds to what inspectGame tells: "audio" (the state of the sound), "adverts" (those on the
     // screen) and "features" (what this build of the page does).
     nlohmann::json inspect(const std::string& what, const std::string& name) {
-        if (what == "features") return {{"draws", true}, {"autopilot", false}};
+        if (what == "features") return {{"draws", true}, {"autopilot", true}};
         if (what == "audio") return {{"context", WebSound::state()}};
         if (what == "adverts") return adverts();
         return inspectGame(rt_, what, name);
@@ -121,6 +125,7 @@ class Page {
     void frame() {
         if (hidden_) return;
         window_->pump();
+        autopilot_->beforeFrame();
         double dt = window_->frameSeconds();
         rt_.runFrame(resumed_ ? 1.0 / 60.0 : dt);
         resumed_ = false;
@@ -150,6 +155,7 @@ class Page {
     std::ostream traceOut_{&traceLines_};
     Runtime rt_;
     std::unique_ptr<GameWindow> window_;
+    std::unique_ptr<Autopilot> autopilot_;
     bool resumed_ = false;
     bool hidden_ = false;
     bool shown_ = false;

@@ -115,14 +115,20 @@ await check('the canvas fills the phone\'s screen at its pixel size', async () =
 });
 
 await check('a finger is the pointer, in screen pixels from the bottom left', async () => {
-  await page.touchscreen.touchStart(100, 200);
-  let pointer = await until(() => page.inspect('pointer'), (p) => p.held, 5, 'the press');
-  assert.deepEqual(pointer.position, [100, 715]);
-  await page.touchscreen.touchMove(130, 250);
-  await until(() => page.inspect('pointer'), (p) => p.position[0] === 130, 5, 'the move');
-  await page.touchscreen.touchEnd();
-  pointer = await until(() => page.inspect('pointer'), (p) => !p.held, 5, 'the release');
-  assert.deepEqual(pointer.position, [130, 665]);
+  // A page of its own: the autopilot's finger is on the first one.
+  const touched = await openPage(context, '?level=0');
+  try {
+    await touched.touchscreen.touchStart(100, 200);
+    let pointer = await until(() => touched.inspect('pointer'), (p) => p.held, 5, 'the press');
+    assert.deepEqual(pointer.position, [100, 715]);
+    await touched.touchscreen.touchMove(130, 250);
+    await until(() => touched.inspect('pointer'), (p) => p.position[0] === 130, 5, 'the move');
+    await touched.touchscreen.touchEnd();
+    pointer = await until(() => touched.inspect('pointer'), (p) => !p.held, 5, 'the release');
+    assert.deepEqual(pointer.position, [130, 665]);
+  } finally {
+    await touched.close();
+  }
 });
 
 await check('the back gesture stays on the page and reaches the game as its back key', async () => {

@@ -3,7 +3,7 @@
 
 namespace pw {
 
-std::unique_ptr<GameWindow> GameWindow::open(Runtime&, const WindowSpec&, std::string& why) {
+std::unique_ptr<GameWindow> GameWindow::open(Runtime&, const WindowSpec&, std::string& why, bool) {
     why = "no window under Node";
     return nullptr;
 }
