@@ -1,7 +1,8 @@
 BUILD ?= build
+WEB ?= build-web
 JOBS ?= $(shell nproc)
 
-.PHONY: build test play bench bootstrap clean
+.PHONY: build test play bench bootstrap clean web serve
 
 bootstrap:
 	@scripts/bootstrap
@@ -12,9 +13,23 @@ $(BUILD)/build.ninja:
 build: bootstrap $(BUILD)/build.ninja
 	@cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+test: build web
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(WEB) && ctest --output-on-failure
 	@scripts/fuzz
+
+# The game as a web page and the scenario runner for Node, built with emscripten.
+$(WEB)/build.ninja:
+	@cmake -S . -B $(WEB) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/WebToolchain.cmake \
+	    -DPW_NATIVE_BUILD=$(abspath $(BUILD)) >/dev/null
+
+# The native build comes first: its tools make content the page packs, and the web tests
+# compare against its program.
+web: build $(WEB)/build.ninja
+	@cmake --build $(WEB) -j $(JOBS)
+
+serve: web
+	@node platform/web/serve.mjs $(WEB)
 
 PLAY_DATA ?= $(BUILD)/play-data
 
@@ -31,6 +46,9 @@ bench: bootstrap
 	@cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPW_BENCH=ON >/dev/null
 	@cmake --build build-release -j $(JOBS)
 	@for b in build-release/bench/bench_*; do echo "== $$b"; $$b; done
+	@$(MAKE) --no-print-directory web
+	@echo "== bench/web_frame.mjs"
+	@node bench/web_frame.mjs build-release/plankway $(WEB)/plankway-cli.js
 
 clean:
-	rm -rf $(BUILD) build-release build-asan build-fuzz
+	rm -rf $(BUILD) $(WEB) build-release build-asan build-fuzz

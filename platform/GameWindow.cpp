@@ -1,7 +1,6 @@
 #include "platform/GameWindow.h"
 
 #include <stdexcept>
-#include <thread>
 
 #include "engine/core/Runtime.h"
 #include "engine/media/HeadlessAudio.h"
@@ -12,15 +11,12 @@
 #include "platform/audio/MixerOutput.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/GlCapture.h"
-#include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SdlWindow.h"
 
 namespace pw {
 namespace {
 
 constexpr int kLastLevel = 51;
 constexpr double kLongestFrame = 0.25;
-constexpr std::chrono::duration<double> kShortestFrame(1.0 / 60.0);
 
 std::string titleFor(Runtime& runtime, const Scene& scene) {
     std::string level = scene.buildIndex >= 1 && scene.buildIndex <= kLastLevel
@@ -31,10 +27,9 @@ std::string titleFor(Runtime& runtime, const Scene& scene) {
 
 }  // namespace
 
-std::unique_ptr<GameWindow> GameWindow::open(Runtime& runtime, const WindowSpec& spec,
-                                             std::string& why, bool advertsOnScreen) {
-    std::unique_ptr<SdlWindow> window = SdlWindow::open(spec, why);
-    if (!window) return nullptr;
+std::unique_ptr<GameWindow> GameWindow::attach(Runtime& runtime, std::unique_ptr<Window> window,
+                                               const SoundOpener& openSound, std::string& why,
+                                               bool advertsOnScreen) {
     std::unique_ptr<GameWindow> game(new GameWindow(runtime, std::move(window)));
     try {
         game->renderer_ = std::make_unique<FrameRenderer>(runtime, game->window_->gles());
@@ -51,7 +46,7 @@ std::unique_ptr<GameWindow> GameWindow::open(Runtime& runtime, const WindowSpec&
         game->renderer_->addOverlay(game->ads_.get());
         game->input_->setOverlay(game->ads_.get());
     }
-    game->openSound();
+    game->openSound(openSound);
     return game;
 }
 
@@ -71,10 +66,10 @@ GameWindow::~GameWindow() {
     sound_.reset();
 }
 
-void GameWindow::openSound() {
+void GameWindow::openSound(const SoundOpener& open) {
     auto mixer = std::make_shared<Mixer>(44100);
     std::string why;
-    sound_ = SdlAudio::open([mixer](float* out, int frames) { mixer->render(out, frames); }, why);
+    sound_ = open([mixer](float* out, int frames) { mixer->render(out, frames); }, why);
     if (!sound_) {
         runtime_.log().write(why + ": playing without sound");
         return;
@@ -114,10 +109,6 @@ double GameWindow::frameSeconds() {
 void GameWindow::present() {
     renderer_->draw(window_->drawableSize(), 1.0f);
     window_->present();
-    auto now = std::chrono::steady_clock::now();
-    if (now < nextFrame_) std::this_thread::sleep_until(nextFrame_);
-    nextFrame_ = std::max(now, nextFrame_) +
-                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(kShortestFrame);
 }
 
 }  // namespace pw

@@ -1,10 +1,12 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Signal.h"
+#include "platform/AudioDevice.h"
 #include "platform/InputFeed.h"
 #include "platform/Window.h"
 
@@ -25,11 +27,21 @@ struct Scene;
 // appear in the window for the person to watch, skip or close.
 class GameWindow {
   public:
-    // Null, with the reason in `why`, when no window with OpenGL 3.3 or ES 3.0 can be opened.
-    // Without `advertsOnScreen` (nobody at the window to answer them, as under the autopilot)
-    // the simulated network answers its adverts by itself, as it does headless.
+    // Opens the sound device that plays what the pull function mixes; null, with the reason in
+    // `why`, when there is none.
+    using SoundOpener =
+        std::function<std::unique_ptr<AudioDevice>(AudioPull pull, std::string& why)>;
+
+    // Null, with the reason in `why`, when no window with OpenGL 3.3 or ES 3.0 can be opened
+    // (the SDL2 window and sound device). Without `advertsOnScreen` (nobody at the window to
+    // answer them, as under the autopilot) the simulated network answers its adverts by
+    // itself, as it does headless.
     static std::unique_ptr<GameWindow> open(Runtime& runtime, const WindowSpec& spec,
                                             std::string& why, bool advertsOnScreen = true);
+    // The game in a window made elsewhere (the web page's canvas), whose context is current.
+    static std::unique_ptr<GameWindow> attach(Runtime& runtime, std::unique_ptr<Window> window,
+                                              const SoundOpener& openSound, std::string& why,
+                                              bool advertsOnScreen = true);
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
     ~GameWindow();
@@ -41,10 +53,12 @@ class GameWindow {
     void present();
     // The real time since the previous frame was shown.
     double frameSeconds();
+    // The simulated network's adverts on screen; null without the simulated network.
+    const AdScreenOverlay* adverts() const { return ads_.get(); }
 
   private:
     GameWindow(Runtime& runtime, std::unique_ptr<Window> window);
-    void openSound();
+    void openSound(const SoundOpener& open);
     void syncScreenSize();
 
     Runtime& runtime_;
@@ -59,7 +73,6 @@ class GameWindow {
     Signal<const Scene&>::Token titleToken_ = 0;
     std::vector<WindowEvent> events_;
     std::chrono::steady_clock::time_point lastFrame_;
-    std::chrono::steady_clock::time_point nextFrame_;
 };
 
 }  // namespace pw

@@ -1,11 +1,17 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include <epoxy/gl.h>
 
 #include "platform/sdl/SystemAllocations.h"
 
 namespace pw {
 namespace {
+
+constexpr std::chrono::duration<double> kShortestFrame(1.0 / 60.0);
 
 struct ContextKind {
     int profile, major, minor;
@@ -113,8 +119,13 @@ void SdlWindow::setTitle(const std::string& title) {
     SDL_SetWindowTitle(window_, title.c_str());
 }
 
+// At most 60 frames a second, also where the swap does not wait for the display.
 void SdlWindow::present() {
     SDL_GL_SwapWindow(window_);
+    auto now = std::chrono::steady_clock::now();
+    if (now < nextFrame_) std::this_thread::sleep_until(nextFrame_);
+    nextFrame_ = std::max(now, nextFrame_) +
+                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(kShortestFrame);
 }
 
 // Window coordinates (top-left origin) to drawable pixels from the bottom-left.

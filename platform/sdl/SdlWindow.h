@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,7 @@ class SdlWindow : public Window {
     SDL_Window* window_;
     SDL_GLContext context_;
     bool gles_;
+    std::chrono::steady_clock::time_point nextFrame_;
     std::optional<SDL_FingerID> finger_;
 };
 

@@ -1,0 +1,113 @@
+#include "platform/web/WebSound.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+// emscripten's OpenAL pause and resume of a whole device (ALC_SOFT_pause_device).
+extern "C" void emscripten_alcDevicePauseSOFT(ALCdevice* device);
+extern "C" void emscripten_alcDeviceResumeSOFT(ALCdevice* device);
+
+namespace pw {
+namespace {
+
+constexpr double kTimerMilliseconds = 20.0;
+
+ALCdevice* gDevice = nullptr;
+
+EM_JS(char*, pwAudioState, (), {
+    let state = "none";
+    try {
+        state = AL.currentCtx.audioCtx.state;
+    } catch (e) {
+    }
+    return allocateUTF8(state);
+});
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> WebSound::open(AudioPull pull, std::string& why) {
+    std::unique_ptr<WebSound> sound(new WebSound(std::move(pull)));
+    sound->device_ = alcOpenDevice(nullptr);
+    if (sound->device_) sound->context_ = alcCreateContext(sound->device_, nullptr);
+    if (!sound->context_) {
+        why = "no audio device in this browser";
+        return nullptr;
+    }
+    alcMakeContextCurrent(sound->context_);
+    alGenSources(1, &sound->source_);
+    sound->free_.resize(kBlocks);
+    alGenBuffers(kBlocks, sound->free_.data());
+    sound->mix_.resize(2 * kBlockFrames);
+    sound->pcm_.resize(2 * kBlockFrames);
+    while (sound->queueBlock()) {
+    }
+    alSourcePlay(sound->source_);
+    sound->timer_ = emscripten_set_interval(onTimer, kTimerMilliseconds, sound.get());
+    gDevice = sound->device_;
+    return sound;
+}
+
+WebSound::~WebSound() {
+    if (timer_) emscripten_clear_interval(timer_);
+    if (gDevice == device_) gDevice = nullptr;
+    if (source_) {
+        alSourceStop(source_);
+        alDeleteSources(1, &source_);
+    }
+    if (!free_.empty()) alDeleteBuffers(static_cast<ALsizei>(free_.size()), free_.data());
+    if (context_) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context_);
+    }
+    if (device_) alcCloseDevice(device_);
+}
+
+bool WebSound::queueBlock() {
+    if (free_.empty()) return false;
+    pull_(mix_.data(), kBlockFrames);
+    std::transform(mix_.begin(), mix_.end(), pcm_.begin(), [](float v) {
+        return static_cast<short>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+    });
+    ALuint buffer = free_.back();
+    free_.pop_back();
+    alBufferData(buffer, AL_FORMAT_STEREO16, pcm_.data(),
+                 static_cast<ALsizei>(pcm_.size() * sizeof(short)), kRate);
+    alSourceQueueBuffers(source_, 1, &buffer);
+    return true;
+}
+
+void WebSound::onTimer(void* self) {
+    auto& s = *static_cast<WebSound*>(self);
+    ALint done = 0;
+    alGetSourcei(s.source_, AL_BUFFERS_PROCESSED, &done);
+    for (; done > 0; --done) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(s.source_, 1, &buffer);
+        s.free_.push_back(buffer);
+    }
+    while (s.queueBlock()) {
+    }
+    // A queue that ran dry (the page was busy) stops its source; it starts again.
+    ALint playing = AL_STOPPED;
+    alGetSourcei(s.source_, AL_SOURCE_STATE, &playing);
+    if (playing != AL_PLAYING) alSourcePlay(s.source_);
+}
+
+void WebSound::setPaused(bool paused) {
+    if (!gDevice) return;
+    paused ? emscripten_alcDevicePauseSOFT(gDevice) : emscripten_alcDeviceResumeSOFT(gDevice);
+}
+
+std::string WebSound::state() {
+    if (!gDevice) return "none";
+    char* raw = pwAudioState();
+    std::string s(raw);
+    std::free(raw);
+    return s;
+}
+
+}  // namespace pw

@@ -1,0 +1,362 @@
+// The page in a real browser: headless Chromium as a 412 × 915 phone with a touch screen. It
+// serves the build, opens the page with the autopilot racing, looks at the picture, steers the
+// runner by a drag, and reloads to see the stored progress kept. Prints the page's compressed
+// download size and its time to first frame. Exit 77 (skipped) only when Chromium cannot start.
+// Usage: node browser.mjs BUILD_DIR
+import assert from 'node:assert/strict';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const build = resolve(process.argv[2] ?? 'build-web');
+const require = createRequire(join(build, 'npm', 'package.json'));
+const puppeteer = require('puppeteer-core');
+const { startServer } = await import(join(here, '../../platform/web/serve.mjs'));
+const { readPng } = await import(join(here, 'png.mjs'));
+
+const chromium = process.env.PW_CHROMIUM ?? '/usr/bin/chromium';
+const phone = {
+  viewport: { width: 412, height: 915, deviceScaleFactor: 1, isMobile: true, hasTouch: true },
+  userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) AppleWebKit/537.36 Chrome Mobile Safari/537.36',
+};
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+let browser;
+try {
+  browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    args: ['--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader',
+           '--ignore-gpu-blocklist'],
+  });
+} catch (e) {
+  console.log(`SKIPPED: headless Chromium cannot start here (${e.message.split('\n')[0]})`);
+  process.exit(77);
+}
+
+const server = await startServer(build, 0);
+const origin = `http://127.0.0.1:${server.address().port}`;
+const failures = [];
+let passed = 0;
+
+async function check(name, body) {
+  try {
+    await body();
+    passed++;
+    console.log(`ok - ${name}`);
+  } catch (e) {
+    failures.push(name);
+    console.log(`not ok - ${name}\n  ${String(e.stack ?? e).split('\n').join('\n  ')}`);
+  }
+}
+
+async function openPage(context, query) {
+  const page = await context.newPage();
+  const lines = [];
+  page.on('console', (m) => lines.push(m.text()));
+  page.on('pageerror', (e) => lines.push(`page error: ${e.message}`));
+  await page.emulate(phone);
+  await page.goto(`${origin}/${query}`);
+  await page.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
+  page.lines = lines;
+  page.inspect = (what, name = '') =>
+    page.evaluate((w, n) => window.plankway.inspect(w, n), what, name);
+  return page;
+}
+
+// Waits until fn's value passes test, polling; returns the value.
+async function until(fn, test, seconds, what) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await fn();
+    if (test(value)) return value;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}: ${JSON.stringify(value)}`);
+    await sleep(200);
+  }
+}
+
+// Distinct colours of a screenshot, 4 bits a channel.
+function colourCount(png, x0 = 0, y0 = 0, x1 = png.width, y1 = png.height) {
+  const seen = new Set();
+  for (let y = Math.max(0, Math.floor(y0)); y < Math.min(png.height, Math.ceil(y1)); y++) {
+    for (let x = Math.max(0, Math.floor(x0)); x < Math.min(png.width, Math.ceil(x1)); x++) {
+      const i = (y * png.width + x) * 4;
+      seen.add((png.data[i] >> 4) << 8 | (png.data[i + 1] >> 4) << 4 | png.data[i + 2] >> 4);
+    }
+  }
+  return seen.size;
+}
+
+// The screen rectangle of a widget (pixels from the bottom left) in page pixels from the top left.
+function pageRect(widget, height) {
+  const [x0, y0, x1, y1] = widget.screenRect;
+  return { x0, y0: height - y1, x1, y1: height - y0 };
+}
+
+const context = await browser.createBrowserContext();
+const page = await openPage(context, '?autopilot=1');
+const features = await page.inspect('features');
+
+await check('the page starts: a WebGL 2 frame, the boot scene, nothing failed', async () => {
+  const scene = await page.inspect('scene');
+  assert.ok(scene && scene.index >= 0, `no scene: ${JSON.stringify(scene)}`);
+  assert.deepEqual(page.lines.filter((l) => l.startsWith('page error')), []);
+  assert.equal(await page.$eval('#message', (e) => e.textContent), '');
+  const cover = await page.$eval('#cover', (e) => getComputedStyle(e).display);
+  assert.equal(cover, 'none', 'the loading cover is still up');
+});
+
+await check('the canvas fills the phone\'s screen at its pixel size', async () => {
+  const size = await page.$eval('#canvas', (c) => [c.width, c.height, c.clientWidth, c.clientHeight]);
+  assert.deepEqual(size, [412, 915, 412, 915]);
+});
+
+await check('a finger is the pointer, in screen pixels from the bottom left', async () => {
+  // A page of its own: the autopilot's finger is on the first one.
+  const touched = await openPage(context, '?level=0');
+  try {
+    await touched.touchscreen.touchStart(100, 200);
+    let pointer = await until(() => touched.inspect('pointer'), (p) => p.held, 5, 'the press');
+    assert.deepEqual(pointer.position, [100, 715]);
+    await touched.touchscreen.touchMove(130, 250);
+    await until(() => touched.inspect('pointer'), (p) => p.position[0] === 130, 5, 'the move');
+    await touched.touchscreen.touchEnd();
+    pointer = await until(() => touched.inspect('pointer'), (p) => !p.held, 5, 'the release');
+    assert.deepEqual(pointer.position, [130, 665]);
+  } finally {
+    await touched.close();
+  }
+});
+
+await check('the back gesture stays on the page and reaches the game as its back key', async () => {
+  const traced = await openPage(context, '?level=0&trace=1');
+  try {
+    const url = traced.url();
+    await traced.touchscreen.tap(200, 800);  // a person has touched the page before going back
+    await traced.goBack();
+    // The ad SDK hands the back key to the host activity.
+    await until(async () => traced.lines.filter((l) => l.includes('"method":"onQuitGame"')).length,
+                (n) => n === 1, 5, 'the back key to reach the host');
+    assert.equal(traced.url(), url);
+    await traced.goBack();
+    await until(async () => traced.lines.filter((l) => l.includes('"method":"onQuitGame"')).length,
+                (n) => n === 2, 5, 'a second back key');
+  } finally {
+    await traced.close();
+  }
+});
+
+// Headless Chromium lets sound start without a touch, so the unlock on the first touch (made by
+// emscripten's OpenAL) shows only on a phone; here the sound runs after a tap, stops while the
+// page is hidden and runs again.
+await check('a hidden page runs no frames and holds its sound, and comes back', async () => {
+  const shown = await openPage(context, '?level=0');
+  try {
+    await shown.touchscreen.tap(200, 400);
+    await until(() => shown.inspect('audio'), (a) => a.context === 'running', 5, 'the sound');
+    const setHidden = (hidden) => shown.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      Object.defineProperty(document, 'visibilityState', { configurable: true,
+                                                           get: () => (h ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    const frame = (await shown.inspect('scene')).frame;
+    await sleep(500);
+    assert.equal((await shown.inspect('scene')).frame, frame, 'frames ran while hidden');
+    assert.equal((await shown.inspect('audio')).context, 'suspended');
+    await setHidden(false);
+    await until(() => shown.inspect('scene'), (s) => s.frame > frame + 5, 5, 'frames again');
+    await until(() => shown.inspect('audio'), (a) => a.context === 'running', 5, 'the sound again');
+  } finally {
+    await shown.close();
+  }
+});
+
+const firstFrame = await page.evaluate('window.plankwayFirstFrame');
+const levels = JSON.parse(readFileSync(join(here, '../../assets/scenes/build.json'), 'utf8'));
+const hasLevels = levels.slice(1, 52).some((name) => name);
+
+if (!hasLevels) {
+  console.log('# the build list holds no level scenes yet: the race checks wait for them');
+} else {
+  await check('the boot scene resumes the first level', async () => {
+    await until(() => page.inspect('scene'), (s) => s && s.index === 1, 20, 'level 1');
+  });
+
+  // A person closes each advert that comes up: its close button, or a video's skip button
+  // once it shows.
+  const closeAdverts = async (p, seconds = 30) => {
+    const end = Date.now() + seconds * 1000;
+    for (;;) {
+      const adverts = await p.inspect('adverts');
+      if (!adverts.length) return;
+      if (Date.now() > end) throw new Error(`adverts stay up: ${JSON.stringify(adverts)}`);
+      const control = adverts[adverts.length - 1].control;
+      if (control) {
+        const r = pageRect({ screenRect: control }, phone.viewport.height);
+        await p.touchscreen.tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+      }
+      await sleep(300);
+    }
+  };
+  // Opens a level and taps its play button, as a person starts a race.
+  const startRace = async (query) => {
+    const p = await openPage(context, query);
+    const play = await until(() => p.inspect('object', 'PlayButton'), (b) => b && b.visible, 20,
+                             'the play button');
+    const r = pageRect(play, phone.viewport.height);
+    await p.touchscreen.tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+    await until(() => p.inspect('object', 'PlayButton'), (b) => !b || !b.visible, 10,
+                'the race to start');
+    // The play button's placement brings an interstitial a moment later, which holds the game.
+    try {
+      await until(() => p.inspect('adverts'), (a) => a.length > 0, 3, 'an advert');
+    } catch {
+      return p;
+    }
+    await closeAdverts(p);
+    return p;
+  };
+
+  if (!features.draws) {
+    console.log('# this page build does not draw yet (nor hit its HUD\'s buttons): the picture ' +
+                'and touch checks wait');
+  } else {
+    await check('a race by touch: the frame has many colours, the HUD is drawn', async () => {
+      const race = await startRace('?level=1');
+      try {
+        await sleep(1500);
+        const shot = await race.screenshot({ type: 'png' });
+        writeFileSync(join(build, 'phone.png'), shot);
+        const png = readPng(shot);
+        assert.ok(colourCount(png) > 40, `only ${colourCount(png)} colours`);
+        const coins = await race.inspect('object', 'CoinText');
+        assert.ok(coins && coins.visible, 'the coin counter is not shown');
+        const r = pageRect(coins, png.height);
+        assert.ok(colourCount(png, r.x0, r.y0, r.x1, r.y1) > 2, 'the coin counter is not drawn');
+      } finally {
+        await race.close();
+      }
+    });
+
+    await check('a drag across a third of the screen turns the runner about 90 degrees', async () => {
+      const steer = await startRace('?level=1');
+      try {
+        const before = (await steer.inspect('object', 'Player')).heading;
+        const y = phone.viewport.height * 0.6, x = phone.viewport.width * 0.3;
+        await steer.touchscreen.touchStart(x, y);
+        await sleep(300);  // a press turns only once held for 0.05 s
+        for (let i = 1; i <= 20; i++) {
+          await steer.touchscreen.touchMove(x + (phone.viewport.width / 3) * (i / 20), y);
+          await sleep(30);
+        }
+        await sleep(300);
+        await steer.touchscreen.touchEnd();
+        const after = (await steer.inspect('object', 'Player')).heading;
+        const turn = ((after - before + 540) % 360) - 180;
+        assert.ok(turn > 60 && turn < 120, `turned ${turn.toFixed(1)} degrees`);
+      } finally {
+        await steer.close();
+      }
+    });
+  }
+
+  if (!features.autopilot) {
+    console.log('# this page build does not race by itself yet: the autopilot checks wait');
+  } else {
+    await check('the autopilot wins level 1; a reload resumes level 2 with the coins', async () => {
+      await until(() => page.inspect('scene'), (s) => s && s.index === 1, 20, 'level 1');
+      const start = await page.inspect('object', 'Player');
+      await sleep(5000);
+      const now = await page.inspect('object', 'Player');
+      const moved = Math.hypot(now.pos[0] - start.pos[0], now.pos[2] - start.pos[2]);
+      assert.ok(moved > 3, `the runner moved ${moved.toFixed(2)} units in 5 s`);
+      const stored = await until(() => page.inspect('store'), (v) => v.level >= 2, 180,
+                                 'a won level');
+      await page.reload();
+      await page.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
+      await until(() => page.inspect('scene'), (v) => v && v.index === stored.level, 20,
+                  `level ${stored.level}`);
+      assert.equal((await page.inspect('store')).coins, stored.coins);
+    });
+  }
+}
+
+await check('the store reads the browser\'s storage; an entry that is no number reads as absent',
+            async () => {
+  const probe = await context.newPage();
+  await probe.emulate(phone);
+  await probe.goto(`${origin}/index.html?level=0`);
+  await probe.evaluate(() => {
+    localStorage.setItem('plankway.probe', '41');
+    localStorage.setItem('plankway.broken', 'forty');
+  });
+  const lines = [];
+  probe.on('console', (m) => lines.push(m.text()));
+  await probe.reload();
+  await probe.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
+  const store = await probe.evaluate(() => window.plankway.inspect('store'));
+  assert.equal(store.probe, 41);
+  assert.equal(store.broken, undefined);
+  assert.ok(lines.some((l) => l.includes('plankway.broken is not a whole number')), lines.join('\n'));
+  await probe.evaluate(() => {
+    localStorage.removeItem('plankway.probe');
+    localStorage.removeItem('plankway.broken');
+  });
+  await probe.close();
+});
+
+const files = ['index.html', 'files.json', 'plankway.js', 'plankway.wasm', 'plankway.data'];
+const compressed = files.reduce((n, f) => n + gzipSync(readFileSync(join(build, f))).length, 0);
+console.log(`# page download: ${(compressed / 1048576).toFixed(2)} MB compressed (${files.join(', ')})`);
+console.log(`# time to first frame: ${Math.round(firstFrame)} ms`);
+await check('the page downloads in under 8 MB compressed', async () => {
+  assert.ok(compressed < 8 * 1048576, `${compressed} bytes`);
+});
+
+await check('a loading bar fills while the files arrive over a slow network', async () => {
+  const slow = await context.newPage();
+  try {
+    await slow.emulate(phone);
+    await slow.emulateNetworkConditions({ download: 256 * 1024, upload: 64 * 1024, latency: 40 });
+    await slow.goto(`${origin}/?level=0`, { waitUntil: 'domcontentloaded' });
+    const widths = [];
+    while (!(await slow.evaluate('window.plankwayFirstFrame !== undefined'))) {
+      widths.push(await slow.$eval('#fill', (e) => parseFloat(e.style.width) || 0));
+      await sleep(100);
+    }
+    assert.ok(widths.some((w) => w > 5 && w < 95), `the bar went ${widths.join(', ')}`);
+    assert.deepEqual(widths, [...widths].sort((a, b) => a - b), 'the bar went back');
+  } finally {
+    await slow.close();
+  }
+});
+
+await check('on a wide window the game is a portrait strip in the middle', async () => {
+  const wide = await context.newPage();
+  await wide.setViewport({ width: 1280, height: 800 });
+  await wide.goto(`${origin}/?level=0`);
+  await wide.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
+  const box = await wide.$eval('#canvas', (c) => {
+    const r = c.getBoundingClientRect();
+    return [r.left, r.top, r.width, r.height];
+  });
+  assert.deepEqual(box, [415, 0, 450, 800]);
+  // The mouse is the pointer too, on the canvas's own pixels.
+  await wide.mouse.move(415 + 100, 300);
+  await wide.mouse.down();
+  const pointer = await until(() => wide.evaluate(() => window.plankway.inspect('pointer')),
+                              (p) => p.held, 5, 'the press');
+  assert.deepEqual(pointer.position, [100, 500]);
+  await wide.mouse.up();
+  await wide.close();
+});
+
+await browser.close();
+server.close();
+console.log(`${passed} passed, ${failures.length} failed`);
+process.exit(failures.length ? 1 : 0);

@@ -1,0 +1,81 @@
+// The scenario runner built for Node gives the native runner's traces along with its exit
+// status and error line: the SDK's and the shell's scripts byte for byte; the race's scripts
+// event for event, their numbers (positions from the physics) within a small relative error,
+// since Bullet's native and WebAssembly builds may round the last bits differently. Any such
+// difference is printed. Usage: node traces.mjs NATIVE_PLANKWAY PLANKWAY_CLI_JS
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { readdirSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+const [nativeBin, cliJs] = process.argv.slice(2).map((p) => resolve(p));
+const root = join(dirname(fileURLToPath(import.meta.url)), '..');
+// Every folder of scenario scripts beside the tests (tests/NAME/scripts): byte for byte, except
+// the races (the race's folder, and race_*.jsonl anywhere), whose numbers come from the physics.
+const folders = readdirSync(root, { withFileTypes: true })
+  .filter((d) => d.isDirectory())
+  .map((d) => ({ path: join(root, d.name, 'scripts'), race: d.name === 'race' }));
+const tolerance = 1e-4;
+
+// Walks two parsed events side by side; numbers may differ by the tolerance, all else not.
+// Returns the largest relative difference of a number.
+function compareEvents(web, native, where) {
+  if (typeof web === 'number' && typeof native === 'number') {
+    const error = Math.abs(web - native) / Math.max(1, Math.abs(native));
+    assert.ok(error <= tolerance, `${where}: ${web} against ${native}`);
+    return error;
+  }
+  assert.equal(typeof web, typeof native, where);
+  if (web === null || typeof web !== 'object') {
+    assert.equal(web, native, where);
+    return 0;
+  }
+  assert.deepEqual(Object.keys(web), Object.keys(native), where);
+  return Math.max(0, ...Object.keys(web).map((k) => compareEvents(web[k], native[k], `${where}.${k}`)));
+}
+
+function run(command, args, cwd) {
+  const r = spawnSync(command, args, { cwd, encoding: 'utf8', maxBuffer: 1 << 28 });
+  if (r.error) throw r.error;
+  return { status: r.status, trace: r.stdout, error: r.stderr };
+}
+
+for (const { path: folder, race } of folders) {
+  let scripts = [];
+  try {
+    scripts = readdirSync(folder).filter((f) => f.endsWith('.jsonl')).sort();
+  } catch {
+    continue;
+  }
+  for (const script of scripts) {
+    const exact = !race && !script.startsWith('race_');
+    test(`${folder.slice(root.length + 1)}/${script}`, (t) => {
+      const native = run(nativeBin, ['run', script], folder);
+      const web = run(process.execPath, ['--no-experimental-fetch', cliJs, 'run', script], folder);
+      assert.equal(web.status, native.status, web.error);
+      assert.equal(web.error, native.error);
+      if (native.status !== 0) t.diagnostic(`both runners stop: ${native.error.trim()}`);
+      const webLines = web.trace.split('\n'), nativeLines = native.trace.split('\n');
+      if (exact) {
+        // Line by line first, for a readable difference; then the bytes.
+        assert.deepEqual(webLines, nativeLines);
+        assert.equal(web.trace, native.trace);
+        return;
+      }
+      assert.equal(webLines.length, nativeLines.length, 'the number of events');
+      let differing = 0, largest = 0;
+      webLines.forEach((line, i) => {
+        if (line === nativeLines[i]) return;
+        differing++;
+        const parse = (l) => (l ? JSON.parse(l) : l);
+        largest = Math.max(largest, compareEvents(parse(line), parse(nativeLines[i]), `line ${i + 1}`));
+      });
+      if (differing) {
+        t.diagnostic(`${differing} of ${webLines.length} events differ in the last bits ` +
+                     `of their numbers (largest relative difference ${largest.toExponential(1)})`);
+      }
+    });
+  }
+}
