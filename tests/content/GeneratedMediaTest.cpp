@@ -115,11 +115,15 @@ TEST(GeneratedContent, TexturesAreSquarePngsForEverySet) {
     }
 }
 
+// The sprites a scene, template or data asset names: images' sprites, the HUD's icon lists,
+// the test adverts' pictures and the notice panels' cards and close buttons.
 void spritesNamed(const nlohmann::json& j, std::set<std::string>& named) {
     if (j.is_object()) {
         for (auto& [key, v] : j.items()) {
-            if (key == "sprite" && v.is_string()) named.insert(v.get<std::string>());
-            if ((key == "charIcons" || key == "levelsprites") && v.is_array()) {
+            bool one = key == "sprite" || key == "panel" || key == "close";
+            if (one && v.is_string()) named.insert(v.get<std::string>());
+            bool list = key == "charIcons" || key == "levelsprites" || key == "ads";
+            if (list && v.is_array()) {
                 for (const auto& s : v) named.insert(s.get<std::string>());
             }
             spritesNamed(v, named);
@@ -129,12 +133,22 @@ void spritesNamed(const nlohmann::json& j, std::set<std::string>& named) {
     }
 }
 
-// Every sprite the HUD and the levels name has a picture whose size its size asset gives.
+// Every sprite the HUD, the levels, the test adverts and the notice panels name has a picture
+// whose size its size asset gives.
 TEST(GeneratedContent, EverySpriteNamedHasAPictureOfItsStatedSize) {
     std::set<std::string> named;
     spritesNamed(nlohmann::json::parse(slurp(kGenerated / "resources" / "HUD.json")), named);
     spritesNamed(nlohmann::json::parse(slurp(kGenerated / "scenes" / "Level1.json")), named);
     EXPECT_GE(named.size(), 30u);
+    const fs::path assets = PW_ASSETS_DIR;
+    spritesNamed(nlohmann::json::parse(slurp(assets / "resources" / "QVRTestAds.json")), named);
+    for (const char* notice : {"PrivacyPolicy", "AgeAppropriate"}) {
+        for (const auto& e : fs::directory_iterator(assets / "resources" / "Notice" / notice))
+            spritesNamed(nlohmann::json::parse(slurp(e.path())), named);
+    }
+    for (const char* sdk : {"TestAd1", "TestAd4", "NoticePanelDark", "AgePanelLight", "NoticeClose",
+                            "NoticeCloseLight"})
+        EXPECT_TRUE(named.count(sdk)) << sdk;
     for (const std::string& n : named) {
         SCOPED_TRACE(n);
         fs::path sizeFile = kGenerated / "resources" / "Sprites" / (n + ".json");

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/content/Picture.h"
+#include "tools/content/SpriteRecipe.h"
 
 namespace pw::content {
 
@@ -18,8 +18,9 @@ struct SpriteInfo {
     int width = 0, height = 0;
 };
 
-// Writes every HUD picture to textures/sprites/NAME.png and its size to
-// resources/Sprites/NAME.json; returns what was written.
+// Writes every sprite picture (the HUD's, the test adverts' and the notice panels') to
+// textures/sprites/NAME.png and its size to resources/Sprites/NAME.json; returns what was
+// written.
 std::vector<SpriteInfo> writeSprites(const std::filesystem::path& root);
 
 }  // namespace pw::content

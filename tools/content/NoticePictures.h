@@ -1,0 +1,13 @@
+#pragma once
+#include <vector>
+
+#include "tools/content/SpriteRecipe.h"
+
+namespace pw::content {
+
+// The SDK's notice panel cards ("NoticePanel…", "AgePanel…": light, compact or dark to suit the
+// text colour a channel asks for; rounded, with a thin border) and their round close buttons
+// with a cross ("NoticeClose", "NoticeCloseLight").
+std::vector<SpriteRecipe> noticeSprites();
+
+}  // namespace pw::content
