@@ -9,10 +9,12 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "tests/core/TempAssets.h"
 #include "tools/content/Sounds.h"
+#include "tools/content/SpriteRecipe.h"
 #include "tools/content/Textures.h"
 
 // The build's generated content: made the same way every time, and valid media files.
@@ -151,13 +153,39 @@ TEST(GeneratedContent, EverySpriteNamedHasAPictureOfItsStatedSize) {
         EXPECT_TRUE(named.count(sdk)) << sdk;
     for (const std::string& n : named) {
         SCOPED_TRACE(n);
-        fs::path sizeFile = kGenerated / "resources" / "Sprites" / (n + ".json");
+        // The SDK's sprites keep their sizes in the source root, which comes first.
+        fs::path sizeFile = assets / "resources" / "Sprites" / (n + ".json");
+        if (!fs::exists(sizeFile)) sizeFile = kGenerated / "resources" / "Sprites" / (n + ".json");
         ASSERT_TRUE(fs::exists(sizeFile));
         auto size = nlohmann::json::parse(slurp(sizeFile));
         PngSize s = pngSize(kGenerated / "textures" / "sprites" / (n + ".png"));
         EXPECT_EQ(s.w, size["width"].get<int>());
         EXPECT_EQ(s.h, size["height"].get<int>());
         EXPECT_EQ(s.channels, 4);
+    }
+}
+
+// A size asset that the generator cannot draw a picture to stops it with the file's name.
+TEST(GeneratedContent, ABadSourceSpriteSizeStopsTheGeneratorNamingTheFile) {
+    const char* const kBad[] = {
+        nullptr,
+        "not json",
+        R"({"width": 640})",
+        R"({"width": 0, "height": 360})",
+        R"({"width": 640, "height": 100000})",
+        R"({"width": "640", "height": 360})",
+    };
+    for (const char* text : kBad) {
+        SCOPED_TRACE(text ? text : "missing");
+        test::TempAssets assets;
+        if (text) assets.write("resources/Sprites/TestAd1.json", text);
+        try {
+            sizedBySource(assets.root(), "TestAd1", [](Picture&) {});
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("Sprites/TestAd1.json"), std::string::npos)
+                << e.what();
+        }
     }
 }
 

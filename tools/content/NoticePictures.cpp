@@ -53,7 +53,6 @@ void closeButton(Picture& p, Rgba disc, Rgba cross) {
 
 struct Card {
     const char* name;
-    int width, height;
     Rgba fill, border;
 };
 
@@ -62,29 +61,25 @@ const Rgba kWhite = fromBytes(255, 255, 255), kWhiteBorder = fromBytes(215, 215,
 const Rgba kDark = fromBytes(40, 44, 54, 250), kDarkBorder = fromBytes(90, 96, 110);
 
 const Card kCards[] = {
-    {"NoticePanelLight", 900, 1300, kLight, kLightBorder},
-    {"NoticePanelCompact", 720, 1100, kWhite, kWhiteBorder},
-    {"NoticePanelDark", 880, 1280, kDark, kDarkBorder},
-    {"AgePanelLight", 800, 900, kLight, kLightBorder},
-    {"AgePanelCompact", 680, 860, kWhite, kWhiteBorder},
-    {"AgePanelDark", 760, 880, kDark, kDarkBorder},
+    {"NoticePanelLight", kLight, kLightBorder}, {"NoticePanelCompact", kWhite, kWhiteBorder},
+    {"NoticePanelDark", kDark, kDarkBorder},    {"AgePanelLight", kLight, kLightBorder},
+    {"AgePanelCompact", kWhite, kWhiteBorder},  {"AgePanelDark", kDark, kDarkBorder},
 };
-
-constexpr int kCloseSize = 96;
 
 }  // namespace
 
-std::vector<SpriteRecipe> noticeSprites() {
+std::vector<SpriteRecipe> noticeSprites(const std::filesystem::path& assets) {
     std::vector<SpriteRecipe> out;
     for (const Card& c : kCards) {
-        out.push_back({c.name, c.width, c.height, [c](Picture& p) { card(p, c.fill, c.border); }});
+        out.push_back(
+            sizedBySource(assets, c.name, [c](Picture& p) { card(p, c.fill, c.border); }));
     }
-    out.push_back({"NoticeClose", kCloseSize, kCloseSize, [](Picture& p) {
-                       closeButton(p, fromBytes(70, 74, 82), fromBytes(255, 255, 255));
-                   }});
-    out.push_back({"NoticeCloseLight", kCloseSize, kCloseSize, [](Picture& p) {
-                       closeButton(p, fromBytes(235, 235, 235), fromBytes(50, 52, 58));
-                   }});
+    out.push_back(sizedBySource(assets, "NoticeClose", [](Picture& p) {
+        closeButton(p, fromBytes(70, 74, 82), fromBytes(255, 255, 255));
+    }));
+    out.push_back(sizedBySource(assets, "NoticeCloseLight", [](Picture& p) {
+        closeButton(p, fromBytes(235, 235, 235), fromBytes(50, 52, 58));
+    }));
     return out;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -13,6 +14,12 @@ struct SpriteRecipe {
     int width = 0, height = 0;
     std::function<void(Picture&)> draw;
 };
+
+// A sprite's size as the source asset root gives it (resources/Sprites/NAME.json), for the
+// pictures whose sizes the SDK's configuration owns; throws std::runtime_error naming the file
+// when it is missing or holds no size.
+SpriteRecipe sizedBySource(const std::filesystem::path& assets, std::string name,
+                           std::function<void(Picture&)> draw);
 
 // A colour from 8-bit channels.
 constexpr Rgba fromBytes(int r, int g, int b, int a = 255) {

@@ -289,25 +289,26 @@ std::string charIcon(int look) {
     return "char_" + std::to_string(look + 1);
 }
 
-std::vector<SpriteInfo> writeSprites(const std::filesystem::path& root) {
+std::vector<SpriteInfo> writeSprites(const std::filesystem::path& root,
+                                     const std::filesystem::path& assets) {
     std::filesystem::path pictures = root / "textures" / "sprites";
     std::filesystem::path sizes = root / "resources" / "Sprites";
     std::filesystem::create_directories(pictures);
     std::filesystem::create_directories(sizes);
-    std::vector<SpriteRecipe> all = hudSprites();
-    auto append = [&all](std::vector<SpriteRecipe> more) {
-        all.insert(all.end(), more.begin(), more.end());
-    };
-    append(testAdSprites());
-    append(noticeSprites());
     std::vector<SpriteInfo> written;
-    for (const SpriteRecipe& s : all) {
+    auto draw = [&](const SpriteRecipe& s) {
         Picture p(s.width, s.height);
         s.draw(p);
         p.savePng(pictures / (s.name + ".png"));
+        written.push_back({s.name, s.width, s.height});
+    };
+    for (const SpriteRecipe& s : hudSprites()) {
+        draw(s);
         std::ofstream(sizes / (s.name + ".json"))
             << nlohmann::ordered_json{{"width", s.width}, {"height", s.height}}.dump() << "\n";
-        written.push_back({s.name, s.width, s.height});
+    }
+    for (const auto& sdk : {testAdSprites(assets), noticeSprites(assets)}) {
+        for (const SpriteRecipe& s : sdk) draw(s);
     }
     return written;
 }

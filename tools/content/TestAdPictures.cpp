@@ -9,8 +9,6 @@
 namespace pw::content {
 namespace {
 
-constexpr int kWidth = 640, kHeight = 360;
-
 // 5 x 7 block letters, one string of five cells per row.
 using Glyph = std::array<const char*, 7>;
 const std::map<char, Glyph> kGlyphs = {
@@ -43,14 +41,14 @@ const Rgba kInk = fromBytes(20, 20, 20);
 const Rgba kCard = fromBytes(250, 250, 245);
 
 // True where the pattern takes its second colour.
-bool secondColour(Pattern pattern, int x, int y) {
+bool secondColour(Pattern pattern, const Picture& p, int x, int y) {
     switch (pattern) {
         case Pattern::Stripes:
             return (x / 40) % 2 == 1;
         case Pattern::Checks:
             return (x / 60 + y / 60) % 2 == 1;
         case Pattern::Rings: {
-            double dx = x - kWidth / 2, dy = y - kHeight / 2;
+            double dx = x - p.width() / 2, dy = y - p.height() / 2;
             return static_cast<int>(std::sqrt(dx * dx + dy * dy)) / 30 % 2 == 1;
         }
         case Pattern::Diagonal:
@@ -62,7 +60,7 @@ bool secondColour(Pattern pattern, int x, int y) {
 // Paints `text` in block letters of `cell` pixels a cell, centred across, from row `top`.
 void blockText(Picture& p, const std::string& text, int cell, int top) {
     int advance = 6 * cell;
-    int left = (kWidth - advance * static_cast<int>(text.size()) + cell) / 2;
+    int left = (p.width() - advance * static_cast<int>(text.size()) + cell) / 2;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const Glyph& glyph = kGlyphs.at(text[i]);
         for (int row = 0; row < 7; ++row) {
@@ -78,10 +76,10 @@ void blockText(Picture& p, const std::string& text, int cell, int top) {
 
 void testAd(Picture& p, int number) {
     const Design& d = kDesigns[number - 1];
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            bool card = x >= 40 && x < kWidth - 40 && y >= 50 && y < kHeight - 40;
-            p.set(x, y, card ? kCard : secondColour(d.pattern, x, y) ? d.second : d.first);
+    for (int y = 0; y < p.height(); ++y) {
+        for (int x = 0; x < p.width(); ++x) {
+            bool card = x >= 40 && x < p.width() - 40 && y >= 50 && y < p.height() - 40;
+            p.set(x, y, card ? kCard : secondColour(d.pattern, p, x, y) ? d.second : d.first);
         }
     }
     blockText(p, "TEST AD", 12, 70);
@@ -90,11 +88,11 @@ void testAd(Picture& p, int number) {
 
 }  // namespace
 
-std::vector<SpriteRecipe> testAdSprites() {
+std::vector<SpriteRecipe> testAdSprites(const std::filesystem::path& assets) {
     std::vector<SpriteRecipe> out;
     for (int n = 1; n <= static_cast<int>(std::size(kDesigns)); ++n) {
         out.push_back(
-            {"TestAd" + std::to_string(n), kWidth, kHeight, [n](Picture& p) { testAd(p, n); }});
+            sizedBySource(assets, "TestAd" + std::to_string(n), [n](Picture& p) { testAd(p, n); }));
     }
     return out;
 }
