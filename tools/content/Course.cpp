@@ -140,9 +140,12 @@ class CourseBuilder {
         double far = fieldZ0 + rows * kRowPitch + kFieldMargin + (last ? kRunOut : 0.0);
         plat.z1 = std::max(far, plat.z0 + kMinPlatform);
         z_ = plat.z1;
-        // The runner reaches the edge with its probe, at the pace the ground before left it.
-        pace_.runOnGround(z_ - probe_);
-        int need = last ? 0 : pace_.crossGap(widths_[i]);
+        // The runner's probe reaches the edge at the pace the ground before left it.
+        int need = 0;
+        if (!last) {
+            pace_.runOnGround(z_ - probe_);
+            need = pace_.crossGap(widths_[i]);
+        }
         int runnerKeeps = last ? rows : need + 1;
         int aiKeeps = static_cast<int>(std::ceil(need * p.aiBricks));
         plat.spots = brickField(fieldZ0, rows, p.spotDensity, runnerKeeps, aiKeeps, random_);

@@ -11,11 +11,9 @@ constexpr int kStepPhases = 6;
 
 }  // namespace
 
-double Pace::runOnGround(double distance) {
-    double run = 0, seconds = 0;
-    while (run < distance) {
+void Pace::runOnGround(double distance) {
+    for (double run = 0; run < distance;) {
         run += speed_ * kFrameSeconds;
-        seconds += kFrameSeconds;
         if (boost_ > 0) {
             speed_ = kBoost;
             boost_ -= kFrameSeconds;
@@ -23,7 +21,6 @@ double Pace::runOnGround(double distance) {
             speed_ += (kCruise - speed_) * kFrameSeconds;
         }
     }
-    return seconds;
 }
 
 int Pace::crossGap(double width) {

@@ -14,10 +14,8 @@ class Pace {
     static constexpr int kFramesPerPlank = 3;
     static constexpr double kCruise = 10.0, kBoost = 15.0, kBoostSeconds = 2.0;
 
-    double speed() const { return speed_; }
-
-    // Runs `distance` on ground; returns the seconds it took.
-    double runOnGround(double distance);
+    // Runs `distance` on ground.
+    void runOnGround(double distance);
     // Crosses a gap of that width, laying planks from the frame the probe first misses to the
     // frame it finds the far side; returns the planks laid, for the way frames and physics
     // steps line up that takes the most.
