@@ -181,6 +181,12 @@ void PlayerScript::failMethod() {
     speed = 0.0f;
     mechanics_.scatterStack();
     end = true;
+    // A beaten runner stands where it stopped: its scattered bricks must not shove it on over
+    // the finish blocks, which would pay a race it lost.
+    if (Rigidbody* body = rb.get()) {
+        body->setVelocity(glm::vec3(0.0f));
+        body->isKinematic = true;
+    }
     callLater("failPanel", kLosePanelDelay);
 }
 

@@ -94,6 +94,7 @@ void RacerMechanics<Racer>::onGround() {
         setFloat("LastDropDelay", 0.0f);
     }
     setGravity(rules.gravityOnGround);
+    if (!rules.gravityOnGround) holdHeight();
     if (stackSize() >= 2) {
         setBool("HasPlanks", true);
         setFloat("LastDropDelay", kCarryDropDelay);
@@ -268,6 +269,17 @@ void RacerMechanics<Racer>::setFloat(const char* name, float value) const {
 template <class Racer>
 void RacerMechanics<Racer>::setGravity(bool on) const {
     if (Rigidbody* body = r_.rb.get()) body->useGravity = on;
+}
+
+// Without gravity nothing takes away an upward speed that a push out of a platform's edge left,
+// so a racer on ground drops it instead of drifting up for good. A downward speed stays: a racer
+// whose probe meets the water's surface still falls into it.
+template <class Racer>
+void RacerMechanics<Racer>::holdHeight() const {
+    if (Rigidbody* body = r_.rb.get()) {
+        glm::vec3 v = body->velocity();
+        if (v.y > 0.0f) body->setVelocity({v.x, 0.0f, v.z});
+    }
 }
 
 template <class Racer>

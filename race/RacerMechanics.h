@@ -44,6 +44,7 @@ class RacerMechanics {
     void setBool(const char* name, bool value) const;
     void setFloat(const char* name, float value) const;
     void setGravity(bool on) const;
+    void holdHeight() const;
     SceneObject* holder() const;
     float frameSeconds() const;
 

@@ -27,10 +27,10 @@ double totalGap(const Course& c) {
     return total;
 }
 
-// Brick spots off the racers' own columns (what a runner that strays finds) on the platforms
-// before the gaps, per brick the gaps need.
+// Brick spots off the racers' own columns (the runner's and the AI racers' home columns: what
+// a runner that strays finds) on the platforms before the gaps, per brick the gaps need.
 double spareSpotsPerBrick(const Course& c) {
-    const double own[] = {columnX(kRunnerColumn), columnX(0), columnX(2), columnX(5)};
+    const double own[] = {columnX(kRunnerColumn), columnX(0), columnX(1), columnX(5)};
     double spots = 0, bricks = 0;
     for (std::size_t i = 0; i < c.gaps.size(); ++i) {
         for (const Spot& s : c.platforms[i].spots) {
@@ -107,13 +107,17 @@ TEST(Course, ARunnerThatDoesNotSteerCollectsNothingAndDrownsAtTheFirstGap) {
     }
 }
 
-// The AI racers take bricks from their own columns, never from the runner's.
-TEST(Course, AiRoutesKeepOffTheRunnersColumn) {
+// The AI racers take bricks from their own columns, never from the runner's, and keep clear of
+// the runner's start line: they never shove a runner that is not steered onto bricks, and their
+// bridges never lie under its way.
+TEST(Course, AiRoutesKeepOffTheRunnersColumnAndStartLine) {
     for (const Course& c : allCourses()) {
         SCOPED_TRACE(c.params.level);
         for (int a = 0; a < kRacers; ++a) {
+            EXPECT_GE(std::abs(c.aiStarts[a].x - c.runnerStart.x), kAiClearance) << a;
             for (const Point& p : c.aiRoutes[a]) {
                 EXPECT_GT(std::abs(p.x - columnX(kRunnerColumn)), 2 * kPickupReach) << a;
+                EXPECT_GE(std::abs(p.x - c.runnerStart.x), kAiClearance) << a;
             }
             EXPECT_GT(c.aiRoutes[a].back().z, c.finishLine) << "AI racer " << a << " crosses";
         }

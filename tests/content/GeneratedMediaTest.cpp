@@ -9,10 +9,12 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "tests/core/TempAssets.h"
 #include "tools/content/Sounds.h"
+#include "tools/content/SpriteRecipe.h"
 #include "tools/content/Textures.h"
 
 // The build's generated content: made the same way every time, and valid media files.
@@ -115,11 +117,15 @@ TEST(GeneratedContent, TexturesAreSquarePngsForEverySet) {
     }
 }
 
+// The sprites a scene, template or data asset names: images' sprites, the HUD's icon lists,
+// the test adverts' pictures and the notice panels' cards and close buttons.
 void spritesNamed(const nlohmann::json& j, std::set<std::string>& named) {
     if (j.is_object()) {
         for (auto& [key, v] : j.items()) {
-            if (key == "sprite" && v.is_string()) named.insert(v.get<std::string>());
-            if ((key == "charIcons" || key == "levelsprites") && v.is_array()) {
+            bool one = key == "sprite" || key == "panel" || key == "close";
+            if (one && v.is_string()) named.insert(v.get<std::string>());
+            bool list = key == "charIcons" || key == "levelsprites" || key == "ads";
+            if (list && v.is_array()) {
                 for (const auto& s : v) named.insert(s.get<std::string>());
             }
             spritesNamed(v, named);
@@ -129,21 +135,57 @@ void spritesNamed(const nlohmann::json& j, std::set<std::string>& named) {
     }
 }
 
-// Every sprite the HUD and the levels name has a picture whose size its size asset gives.
+// Every sprite the HUD, the levels, the test adverts and the notice panels name has a picture
+// whose size its size asset gives.
 TEST(GeneratedContent, EverySpriteNamedHasAPictureOfItsStatedSize) {
     std::set<std::string> named;
     spritesNamed(nlohmann::json::parse(slurp(kGenerated / "resources" / "HUD.json")), named);
     spritesNamed(nlohmann::json::parse(slurp(kGenerated / "scenes" / "Level1.json")), named);
     EXPECT_GE(named.size(), 30u);
+    const fs::path assets = PW_ASSETS_DIR;
+    spritesNamed(nlohmann::json::parse(slurp(assets / "resources" / "QVRTestAds.json")), named);
+    for (const char* notice : {"PrivacyPolicy", "AgeAppropriate"}) {
+        for (const auto& e : fs::directory_iterator(assets / "resources" / "Notice" / notice))
+            spritesNamed(nlohmann::json::parse(slurp(e.path())), named);
+    }
+    for (const char* sdk : {"TestAd1", "TestAd4", "NoticePanelDark", "AgePanelLight", "NoticeClose",
+                            "NoticeCloseLight"})
+        EXPECT_TRUE(named.count(sdk)) << sdk;
     for (const std::string& n : named) {
         SCOPED_TRACE(n);
-        fs::path sizeFile = kGenerated / "resources" / "Sprites" / (n + ".json");
+        // The SDK's sprites keep their sizes in the source root, which comes first.
+        fs::path sizeFile = assets / "resources" / "Sprites" / (n + ".json");
+        if (!fs::exists(sizeFile)) sizeFile = kGenerated / "resources" / "Sprites" / (n + ".json");
         ASSERT_TRUE(fs::exists(sizeFile));
         auto size = nlohmann::json::parse(slurp(sizeFile));
         PngSize s = pngSize(kGenerated / "textures" / "sprites" / (n + ".png"));
         EXPECT_EQ(s.w, size["width"].get<int>());
         EXPECT_EQ(s.h, size["height"].get<int>());
         EXPECT_EQ(s.channels, 4);
+    }
+}
+
+// A size asset that the generator cannot draw a picture to stops it with the file's name.
+TEST(GeneratedContent, ABadSourceSpriteSizeStopsTheGeneratorNamingTheFile) {
+    const char* const kBad[] = {
+        nullptr,
+        "not json",
+        R"({"width": 640})",
+        R"({"width": 0, "height": 360})",
+        R"({"width": 640, "height": 100000})",
+        R"({"width": "640", "height": 360})",
+    };
+    for (const char* text : kBad) {
+        SCOPED_TRACE(text ? text : "missing");
+        test::TempAssets assets;
+        if (text) assets.write("resources/Sprites/TestAd1.json", text);
+        try {
+            sizedBySource(assets.root(), "TestAd1", [](Picture&) {});
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("Sprites/TestAd1.json"), std::string::npos)
+                << e.what();
+        }
     }
 }
 

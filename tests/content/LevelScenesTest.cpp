@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/media/Animator.h"
 #include "engine/media/Camera.h"
+#include "engine/media/ParticleSystem.h"
 #include "engine/media/Renderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -23,10 +25,13 @@
 #include "shell/CanvasScaleHandler.h"
 #include "shell/canvasManager.h"
 #include "shell/takeScreenShot.h"
+#include "tools/content/Course.h"
+#include "tools/content/Generate.h"
 
 // The shipped levels on the game's own components: every level loads and holds what the race,
-// the HUD and scripts look up by name, and a level is won by a runner that collects along the
-// autopilot's route and lost by one that is never steered.
+// the HUD and scripts look up by name; racers bridge gaps plank by plank; a level is won by a
+// runner that collects along the autopilot's route, and lost by one that is never steered or
+// that dawdles at the start.
 
 namespace pw {
 namespace {
@@ -246,12 +251,25 @@ void steerAlongRoute(Level& l) {
     }
 }
 
+// Spins the runner on the spot for its first frames: a full turn a second, a circle of about
+// 1.6 units on the start platform, well before its bricks.
+void circle(Level& l, int frame) {
+    if (SceneObject* runner = l.rt.find("Player"))
+        runner->transform().setEulerAngles({0.0f, 6.0f * static_cast<float>(frame), 0.0f});
+}
+
 enum class Outcome { Won, Drowned, Lost, Undecided };
 
-Outcome race(Level& l, bool steer) {
+enum class Driving { AlongTheRoute, Never, AfterEightSecondsOfCircling };
+
+Outcome race(Level& l, Driving driving) {
     l.object("PlayButton").getComponent<Button>()->click();
     for (int frame = 0; frame < 60 * 60; ++frame) {
-        if (steer) steerAlongRoute(l);
+        if (driving == Driving::AfterEightSecondsOfCircling && frame < 8 * 60) {
+            circle(l, frame);
+        } else if (driving != Driving::Never) {
+            steerAlongRoute(l);
+        }
         l.frames(1);
         if (l.object("WinPanel").activeInHierarchy()) return Outcome::Won;
         if (l.logged("GameOver!!")) return Outcome::Drowned;
@@ -260,17 +278,160 @@ Outcome race(Level& l, bool steer) {
     return Outcome::Undecided;
 }
 
-TEST(LevelScenes, ARunnerThatCollectsAlongTheRouteWinsAndOneThatNeverSteersDrowns) {
-    for (int index : {1, 17, 34, 51}) {
+const int kSampleLevels[] = {1, 17, 34, 51};
+
+TEST(LevelScenes, ARunnerThatCollectsAlongTheRouteWins) {
+    for (int index : kSampleLevels) {
         SCOPED_TRACE("level " + std::to_string(index));
-        {
-            Level l(index);
-            EXPECT_EQ(race(l, true), Outcome::Won);
-            EXPECT_TRUE(l.logged("Reached!"));
-            EXPECT_GT(l.rt.store().getInt("coins", 0), 100) << "the finish blocks pay";
+        Level l(index);
+        EXPECT_EQ(race(l, Driving::AlongTheRoute), Outcome::Won);
+        EXPECT_TRUE(l.logged("Reached!"));
+        EXPECT_GT(l.rt.store().getInt("coins", 0), 100) << "the finish blocks pay";
+    }
+}
+
+// Riding the AI racers' bridges is fair play, but they lie away from the runner's start line
+// and the AI racers never shove it: a runner that is not steered holds its line, never carries
+// a brick and falls into the first gap.
+TEST(LevelScenes, ARunnerThatNeverSteersCollectsNothingAndDrownsInTheFirstGap) {
+    for (int index = 1; index <= content::kLevels; ++index) {
+        SCOPED_TRACE("level " + std::to_string(index));
+        content::Course course =
+            content::layoutCourse(content::levelParams(index, content::kLevelSeed));
+        Level l(index);
+        SceneObject& player = l.object("Player");
+        SceneObject& stack = *player.getComponent<PlayerScript>()->_CollectBrickPos;
+        l.object("PlayButton").getComponent<Button>()->click();
+        glm::vec3 last = player.transform().position();
+        std::size_t carried = 0;
+        for (int frame = 0; frame < 60 * 30 && !l.logged("GameOver!!"); ++frame) {
+            l.frames(1);
+            last = player.transform().position();
+            carried = std::max(carried, stack.childCount());
+            ASSERT_NEAR(last.x, 0.0f, 0.01f) << "at z " << last.z;
         }
-        Level idle(index);
-        EXPECT_EQ(race(idle, false), Outcome::Drowned);
+        EXPECT_TRUE(l.logged("GameOver!!"));
+        EXPECT_EQ(carried, 0u);
+        EXPECT_GT(last.z, course.gaps[0].z0 - 1.0);
+        EXPECT_LT(last.z, course.gaps[0].z1 + 0.5) << "against the far side at most";
+    }
+}
+
+// The AI racers finish the race: a runner that loses eight seconds at the start, however well
+// it collects afterwards, is beaten to the line.
+TEST(LevelScenes, ARunnerThatDawdlesAtTheStartIsBeatenToTheLine) {
+    for (int index : kSampleLevels) {
+        SCOPED_TRACE("level " + std::to_string(index));
+        Level l(index);
+        EXPECT_EQ(race(l, Driving::AfterEightSecondsOfCircling), Outcome::Lost);
+    }
+}
+
+// Every racer lays its planks under its body, behind its probe: the probe never sees the plank
+// just laid as ground, nor does the plank push the body up, and a racer running on planks finds
+// them. Its carried stack rides above the heads of all racers, so no stack ever shoves one.
+TEST(LevelScenes, PlanksGoDownUnderEachRacerOutOfItsProbesWay) {
+    Level l(1);
+    auto check = [](SceneObject& racer, SceneObject& probe, const std::vector<ObjectRef>& points,
+                    SceneObject& stack, float addValue, SceneObject& brick) {
+        SCOPED_TRACE(racer.name());
+        auto* body = racer.getComponent<CapsuleCollider>();
+        SceneObject* plank = brick.findChild("Plank");
+        ASSERT_TRUE(body && plank && plank->getComponent<BoxCollider>());
+        glm::vec3 half = plank->transform().localScale * plank->getComponent<BoxCollider>()->size *
+                         brick.transform().localScale * 0.5f;
+        glm::vec3 ray = probe.transform().localPosition;
+        ASSERT_EQ(points.size(), 2u);
+        for (const ObjectRef& point : points) {
+            glm::vec3 at = point->transform().localPosition;
+            EXPECT_LT(at.z + half.z, ray.z - 0.05f) << "the probe would find the new plank";
+            EXPECT_LE(std::abs(at.z), body->radius) << "under the body";
+            EXPECT_LE(at.y + half.y, -body->height / 2) << "the plank would push the body up";
+            EXPECT_GT(at.y + half.y, ray.y - 1.0f) << "a racer on planks would not find them";
+        }
+        EXPECT_GT(stack.transform().localPosition.y + addValue - half.y, body->height / 2 + 0.05f);
+        EXPECT_EQ(brick.layer(), 2);
+        EXPECT_EQ(plank->layer(), 2) << "another racer's probe would see a carried brick";
+    };
+    auto* runner = l.object("Player").getComponent<PlayerScript>();
+    check(runner->object(), *runner->rayPos, runner->bridgePos, *runner->_CollectBrickPos,
+          runner->addValue, *runner->brickPrefab);
+    for (const char* name : {"Ai", "Ai_1", "Ai_2"}) {
+        auto* ai = l.object(name).getComponent<aiScript>();
+        check(ai->object(), *ai->rayPos, ai->bridgePos, *ai->_CollectBrickPos, ai->addValue,
+              *ai->brickPrefab);
+    }
+}
+
+// The bricks of a racer's stack, noticed as they leave it: each becomes a plank.
+class PlankWatch {
+  public:
+    struct Laid {
+        int frame;
+        glm::vec3 at;
+    };
+
+    explicit PlankWatch(SceneObject& stack) : stack_(&stack) {}
+    void afterFrame(int frame) {
+        SceneObject* stack = stack_.get();
+        for (const ObjectRef& brick : carried_) {
+            if (brick && brick->parent() != stack)
+                laid.push_back({frame, brick->transform().position()});
+        }
+        carried_.clear();
+        for (std::size_t i = 0; stack && i < stack->childCount(); ++i)
+            carried_.emplace_back(stack->child(i));
+    }
+
+    std::vector<Laid> laid;
+
+  private:
+    ObjectRef stack_;
+    std::vector<ObjectRef> carried_;
+};
+
+// Over the first gap of level 1 the runner, steered along the route, lays a plank every third
+// frame from the near edge until its probe finds the far side, as many as the layout counted
+// on; the planks join up into one bridge, the runner runs level over it, and the sixth plank of
+// the crossing sets it on fire.
+TEST(LevelScenes, ARunnerBridgesAGapPlankByPlankAndALongCrossingBurns) {
+    const content::Gap gap =
+        content::layoutCourse(content::levelParams(1, content::kLevelSeed)).gaps[0];
+    Level l(1);
+    SceneObject& player = l.object("Player");
+    auto* runner = player.getComponent<PlayerScript>();
+    SceneObject* plank = runner->brickPrefab->findChild("Plank");
+    const float depth =
+        plank->transform().localScale.z * plank->getComponent<BoxCollider>()->size.z;
+    PlankWatch planks(*runner->_CollectBrickPos);
+    l.object("PlayButton").getComponent<Button>()->click();
+    int burning = -1;
+    float lowest = 10, highest = -10;
+    for (int frame = 1; frame < 60 * 20; ++frame) {
+        steerAlongRoute(l);
+        l.frames(1);
+        planks.afterFrame(frame);
+        glm::vec3 at = player.transform().position();
+        if (at.z > gap.z1 + 1.0) break;
+        if (burning < 0 && runner->fireFx->isPlaying()) burning = frame;
+        if (at.z > gap.z0) {
+            lowest = std::min(lowest, at.y);
+            highest = std::max(highest, at.y);
+        }
+    }
+    const auto& laid = planks.laid;
+    ASSERT_FALSE(l.logged("GameOver!!"));
+    EXPECT_LE(static_cast<int>(laid.size()), gap.bricks);
+    EXPECT_GE(static_cast<int>(laid.size()), gap.bricks - 2);
+    ASSERT_GE(laid.size(), 6u);
+    EXPECT_EQ(burning, laid[5].frame);
+    EXPECT_LT(highest - lowest, 0.05f) << "the runner runs level across";
+    EXPECT_LE(laid.front().at.z - depth / 2, gap.z0) << "the bridge starts at the edge";
+    EXPECT_GE(laid.back().at.z + depth / 2, gap.z1 - 1.0) << "and ends near the far side";
+    for (std::size_t i = 1; i < laid.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(laid[i].frame - laid[i - 1].frame, 3) << "one plank per lock of 0.03 s";
+        EXPECT_LE(laid[i].at.z - laid[i - 1].at.z, depth + 0.01f) << "no hole in the bridge";
     }
 }
 

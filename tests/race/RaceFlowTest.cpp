@@ -86,6 +86,8 @@ TEST(RaceFlow, ARunnerBeatenToTheLineLosesThere) {
     EXPECT_FALSE(race.visible("Circle"));
     EXPECT_TRUE(race.visible("LosePanel"));
     EXPECT_TRUE(race.visible("GamePanel"));  // shown over it, not in its place
+    // It stands where it lost: its scattered bricks do not push it on to be paid by the blocks.
+    EXPECT_EQ(race.logs("addPos!"), 0);
 }
 
 }  // namespace

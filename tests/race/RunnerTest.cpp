@@ -156,6 +156,16 @@ TEST_F(Runner, AnEndedRunnerNoLongerAdvances) {
     EXPECT_NEAR(glm::distance(pos("Player"), at), 0.0f, 1e-4);
 }
 
+TEST_F(Runner, OnGroundAPushUpwardDoesNotLiftIt) {
+    load();
+    frames(2);
+    float height = pos("Player").y;
+    // As a push out of a platform's edge leaves it, with gravity off on ground.
+    object("Player").getComponent<Rigidbody>()->setVelocity({0.0f, 2.0f, 0.0f});
+    frames(30);
+    EXPECT_NEAR(pos("Player").y, height, 0.05f);
+}
+
 TEST_F(Runner, SetCharacterShowsOneLookAndAnimatesThroughIt) {
     load();
     frames();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "tools/content/Pace.h"
 
 namespace pw::content {
 namespace {
@@ -14,12 +15,16 @@ constexpr double kBlockDepth = 2.6, kBlockGap = 0.6, kBlockDrop = 0.35, kFirstBl
 constexpr double kFirstBlockGap = 1.2;  // water between "End" and the first block
 constexpr double kRunOut = 4.0;         // "End" beyond the finish line
 
+constexpr double kColumnX[kColumns] = {-4.8, -3.2, -1.6, 0.8, 2.4, 4.0};
+
 // Each AI racer: the line it crosses gaps on, the column it runs along and the one it weaves to.
+// "Ai" and "Ai_2" weave side by side, 1.6 apart, sharing "Ai_2"'s home column on alternate rows;
+// every bridge lies on a lane well away from the runner's start line.
 struct AiLane {
     double lane;
     int home, weave;
 };
-constexpr AiLane kAiLanes[kRacers] = {{-3.2, 0, 1}, {3.2, 5, 4}, {-1.6, 2, 1}};
+constexpr AiLane kAiLanes[kRacers] = {{-4.0, 0, 1}, {3.2, 5, 4}, {-2.4, 1, 2}};
 
 bool isAiHome(int column) {
     for (const AiLane& l : kAiLanes) {
@@ -88,69 +93,112 @@ double segmentDistance(Point p, Point a, Point b) {
 }  // namespace
 
 double columnX(int column) {
-    return -4.0 + 1.6 * column;
+    return kColumnX[column];
 }
 
-int bricksToCross(double width) {
-    return static_cast<int>(std::ceil(width * 1.5)) + 1;
-}
+namespace {
 
-Course layoutCourse(const LevelParams& p) {
-    Random random(p.seed);
-    Course c;
-    c.params = p;
-    std::vector<double> widths = gapWidths(p, random);
-    const int endRows = 5;
-    double z = -3.0;
-    c.runnerStart = {0.0, 0.0};
-    for (int i = 0; i <= p.gaps; ++i) {
-        bool last = i == p.gaps;
-        int need = last ? 0 : bricksToCross(widths[i]);
-        int rows = last ? endRows : static_cast<int>(std::ceil(need * p.rowFactor));
-        // The AI racers' lead keeps them on the start platform's brick field.
+// Lays the course out platform by platform from the start, keeping the runner's pace along the
+// autopilot's route so that each gap's planks are counted at the speed the runner meets it.
+class CourseBuilder {
+  public:
+    explicit CourseBuilder(const LevelParams& p) : random_(p.seed) {
+        c_.params = p;
+        widths_ = gapWidths(p, random_);
+    }
+
+    Course build() {
+        for (int i = 0; i <= c_.params.gaps; ++i) addPlatform(i);
+        addBlocks();
+        c_.autopilot.push_back({columnX(kRunnerColumn), c_.end() + 10.0});
+        return std::move(c_);
+    }
+
+  private:
+    static constexpr int kEndRows = 5;
+    static constexpr double kProbeAhead = 0.9;  // the runner's probe ahead of its centre
+
+    // Field rows for gap i: sized for a crossing at cruising speed, the slowest and dearest.
+    // The AI racers' lead keeps them on the start platform's field.
+    int rowsBefore(int i) const {
+        const LevelParams& p = c_.params;
+        if (i == p.gaps) return kEndRows;
+        int rows = static_cast<int>(std::ceil(Pace().crossGap(widths_[i]) * p.rowFactor));
         if (i == 0)
             rows = std::max(rows, static_cast<int>(std::ceil((p.aiHeadStart + 3.0) / kRowPitch)));
+        return rows;
+    }
+
+    void addPlatform(int i) {
+        const LevelParams& p = c_.params;
+        bool last = i == p.gaps;
+        int rows = rowsBefore(i);
         Platform plat;
         plat.name = i == 0 ? "Start" : last ? "End" : "Platform" + std::to_string(i);
-        plat.z0 = z;
-        double fieldZ0 = (i == 0 ? 1.0 : z) + kFieldMargin;
-        double fieldZ1 = fieldZ0 + rows * kRowPitch;
+        plat.z0 = z_;
+        double fieldZ0 = (i == 0 ? 1.0 : z_) + kFieldMargin;
+        double far = fieldZ0 + rows * kRowPitch + kFieldMargin + (last ? kRunOut : 0.0);
+        plat.z1 = std::max(far, plat.z0 + kMinPlatform);
+        z_ = plat.z1;
+        // The runner's probe reaches the edge at the pace the ground before left it.
+        int need = 0;
+        if (!last) {
+            pace_.runOnGround(z_ - probe_);
+            need = pace_.crossGap(widths_[i]);
+        }
         int runnerKeeps = last ? rows : need + 1;
         int aiKeeps = static_cast<int>(std::ceil(need * p.aiBricks));
-        plat.spots = brickField(fieldZ0, rows, p.spotDensity, runnerKeeps, aiKeeps, random);
-        double far = fieldZ1 + kFieldMargin + (last ? kRunOut : 0.0);
-        plat.z1 = std::max(far, plat.z0 + kMinPlatform);
-        if (last) c.finishLine = plat.z1 - kRunOut;
-        z = plat.z1;
-        // Routes over this platform: the runner's column, and each AI racer's field way.
+        plat.spots = brickField(fieldZ0, rows, p.spotDensity, runnerKeeps, aiKeeps, random_);
+        if (last) c_.finishLine = plat.z1 - kRunOut;
+        addRoutes(plat, i, fieldZ0, rows);
+        c_.platforms.push_back(std::move(plat));
+        if (!last) {
+            c_.gaps.push_back({z_, z_ + widths_[i], need});
+            z_ += widths_[i];
+            probe_ = z_;
+        }
+    }
+
+    // Routes over a platform: the runner's column, and each AI racer's field way.
+    void addRoutes(const Platform& plat, int i, double fieldZ0, int rows) {
+        const LevelParams& p = c_.params;
+        bool last = i == p.gaps;
         double runnerX = columnX(kRunnerColumn);
-        c.autopilot.push_back({runnerX, fieldZ0});
-        c.autopilot.push_back({runnerX, plat.z1 - 0.3});
-        double head = p.aiHeadStart;
+        c_.autopilot.push_back({runnerX, fieldZ0});
+        c_.autopilot.push_back({runnerX, plat.z1 - 0.3});
         for (int a = 0; a < kRacers; ++a) {
             const AiLane& lane = kAiLanes[a];
             if (i == 0) {
-                c.aiStarts[a] = {lane.lane, head};
+                c_.aiStarts[a] = {lane.lane, p.aiHeadStart};
             } else {
-                c.aiRoutes[a].push_back({lane.lane, plat.z0 + 1.0});
+                c_.aiRoutes[a].push_back({lane.lane, plat.z0 + 1.0});
             }
-            double after = i == 0 ? head : plat.z0;
-            fieldRoute(c.aiRoutes[a], lane, fieldZ0, rows, p.aiWander, after);
-            c.aiRoutes[a].push_back({lane.lane, last ? c.finishLine + 2.5 : plat.z1 - 0.4});
-        }
-        c.platforms.push_back(std::move(plat));
-        if (!last) {
-            c.gaps.push_back({z, z + widths[i], need});
-            z += widths[i];
+            double after = i == 0 ? p.aiHeadStart : plat.z0;
+            fieldRoute(c_.aiRoutes[a], lane, fieldZ0, rows, p.aiWander, after);
+            c_.aiRoutes[a].push_back({lane.lane, last ? c_.finishLine + 2.5 : plat.z1 - 0.4});
         }
     }
-    double bz = z + kFirstBlockGap;
-    for (int k = 0; k < kBlocks; ++k) {
-        c.blocks.push_back({bz, bz + kBlockDepth, kFirstBlockTop - kBlockDrop * k});
-        bz += kBlockDepth + kBlockGap;
+
+    void addBlocks() {
+        double bz = z_ + kFirstBlockGap;
+        for (int k = 0; k < kBlocks; ++k) {
+            c_.blocks.push_back({bz, bz + kBlockDepth, kFirstBlockTop - kBlockDrop * k});
+            bz += kBlockDepth + kBlockGap;
+        }
     }
-    c.autopilot.push_back({columnX(kRunnerColumn), c.end() + 10.0});
-    return c;
+
+    Random random_;
+    Course c_;
+    std::vector<double> widths_;
+    double z_ = -3.0;
+    Pace pace_;
+    double probe_ = kProbeAhead;
+};
+
+}  // namespace
+
+Course layoutCourse(const LevelParams& p) {
+    return CourseBuilder(p).build();
 }
 
 std::vector<int> bricksAlong(const Course& course, Point start, const std::vector<Point>& route) {

@@ -12,11 +12,15 @@ namespace pw::content {
 inline constexpr double kCourseWidth = 12.0;
 inline constexpr double kWaterTop = -5.0;
 inline constexpr double kRowPitch = 1.2;
-// Brick field columns: x = ±0.8, ±2.4, ±4.0, so the lines x = 0, ±1.6, ±3.2 hold no spot.
+// Brick field columns, 1.6 apart but for the runner's start line x = 0, which no spot touches
+// and no AI racer comes near: x = -4.8, -3.2, -1.6, 0.8, 2.4, 4.0.
 inline constexpr int kColumns = 6;
 double columnX(int column);
-// The runner's column and the line it starts on (which no spot touches).
-inline constexpr int kRunnerColumn = 3;  // x = 0.8
+// The runner's column, 0.8 to the right of the line it starts on.
+inline constexpr int kRunnerColumn = 3;
+// How far an AI racer's way keeps from the runner's start line: its body never touches a runner
+// running along that line, and its bridges (planks a unit wide) never lie under its probe.
+inline constexpr double kAiClearance = 1.6;
 // How near a racer's centre line passes a spot to take its brick: the body's radius and half
 // the brick's trigger.
 inline constexpr double kPickupReach = 0.45 + 0.2;
@@ -37,7 +41,7 @@ struct Platform {
 
 struct Gap {
     double z0 = 0, z1 = 0;
-    int bricks = 0;  // planks a runner lays to cross it at cruising speed
+    int bricks = 0;  // planks the runner lays to cross it on the autopilot's route
     double width() const { return z1 - z0; }
 };
 
@@ -62,10 +66,6 @@ struct Course {
 
     double end() const { return blocks.back().z1; }
 };
-
-// Planks a runner lays over a gap of that width: at most one every three frames, so from about
-// two a unit at cruising speed to one and a third once the bridge has sped it up.
-int bricksToCross(double width);
 
 Course layoutCourse(const LevelParams& params);
 

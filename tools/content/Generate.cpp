@@ -35,7 +35,7 @@ void generateContent(const std::filesystem::path& assets, const std::filesystem:
     }
     writeJson(out / "resources" / "HUD.json", hudTemplate());
     writeTextures(out);
-    writeSprites(out);
+    writeSprites(out, assets);
     writeSounds(out);
 }
 

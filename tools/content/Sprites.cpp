@@ -1,8 +1,10 @@
 #include "tools/content/Sprites.h"
 
 #include <fstream>
-#include <functional>
 #include <nlohmann/json.hpp>
+
+#include "tools/content/NoticePictures.h"
+#include "tools/content/TestAdPictures.h"
 
 namespace pw::content {
 namespace {
@@ -190,14 +192,8 @@ void character(Picture& p, Rgba c) {
     p.circle(s * 0.42f, s * 0.25f, s * 0.06f, {1, 1, 1, 0.3f});
 }
 
-struct Recipe {
-    std::string name;
-    int width, height;
-    std::function<void(Picture&)> draw;
-};
-
-std::vector<Recipe> recipes() {
-    std::vector<Recipe> out = {
+std::vector<SpriteRecipe> hudSprites() {
+    std::vector<SpriteRecipe> out = {
         {"btn_green", 480, 150,
          [](Picture& p) {
              button(p, {0.30f, 0.80f, 0.30f});
@@ -293,19 +289,26 @@ std::string charIcon(int look) {
     return "char_" + std::to_string(look + 1);
 }
 
-std::vector<SpriteInfo> writeSprites(const std::filesystem::path& root) {
+std::vector<SpriteInfo> writeSprites(const std::filesystem::path& root,
+                                     const std::filesystem::path& assets) {
     std::filesystem::path pictures = root / "textures" / "sprites";
     std::filesystem::path sizes = root / "resources" / "Sprites";
     std::filesystem::create_directories(pictures);
     std::filesystem::create_directories(sizes);
     std::vector<SpriteInfo> written;
-    for (const Recipe& s : recipes()) {
+    auto draw = [&](const SpriteRecipe& s) {
         Picture p(s.width, s.height);
         s.draw(p);
         p.savePng(pictures / (s.name + ".png"));
+        written.push_back({s.name, s.width, s.height});
+    };
+    for (const SpriteRecipe& s : hudSprites()) {
+        draw(s);
         std::ofstream(sizes / (s.name + ".json"))
             << nlohmann::ordered_json{{"width", s.width}, {"height", s.height}}.dump() << "\n";
-        written.push_back({s.name, s.width, s.height});
+    }
+    for (const auto& sdk : {testAdSprites(assets), noticeSprites(assets)}) {
+        for (const SpriteRecipe& s : sdk) draw(s);
     }
     return written;
 }

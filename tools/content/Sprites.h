@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/content/Picture.h"
+#include "tools/content/SpriteRecipe.h"
 
 namespace pw::content {
 
@@ -18,8 +18,10 @@ struct SpriteInfo {
     int width = 0, height = 0;
 };
 
-// Writes every HUD picture to textures/sprites/NAME.png and its size to
-// resources/Sprites/NAME.json; returns what was written.
-std::vector<SpriteInfo> writeSprites(const std::filesystem::path& root);
+// Writes every sprite picture to textures/sprites/NAME.png under root: the HUD's, each with its
+// size in resources/Sprites/NAME.json, and the test adverts' and notice panels', at the sizes
+// that the source asset root `assets` gives them. Returns what was drawn.
+std::vector<SpriteInfo> writeSprites(const std::filesystem::path& root,
+                                     const std::filesystem::path& assets);
 
 }  // namespace pw::content
