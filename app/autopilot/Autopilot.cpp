@@ -64,7 +64,9 @@ void Autopilot::steer() {
         held_ = true;
     }
     float drag = 0.0f;
-    if (script->hasStarted()) {
+    // While an advert holds the game nothing moves, and a player waits for it with the finger
+    // still.
+    if (script->hasStarted() && rt_.time().timeScale() > 0.0) {
         glm::vec3 forward = runner->transform().forward();
         auto heading =
             static_cast<float>(std::atan2(forward.x, forward.z) * 180.0 / std::numbers::pi);

@@ -62,7 +62,7 @@ HudPresser::Choice HudPresser::choose(double now) {
     if (shown("WinPanel")) return onWinPanel(now);
     if (shown("LosePanel")) return onLosePanel(now);
     if (shown("ShopPanel")) return inShop();
-    if (shown("PlayButton")) return onStartMenu();
+    if (shown("PlayButton")) return onStartMenu(now);
     return std::nullopt;
 }
 
@@ -118,27 +118,34 @@ HudPresser::Choice HudPresser::inShop() {
 }
 
 // Every few won levels, one purchase, speed and characters in turn, whichever is affordable.
-HudPresser::Choice HudPresser::onStartMenu() {
+HudPresser::Choice HudPresser::onStartMenu(double now) {
     int every = purchases_ < kFirstPurchases ? 1 : kShopEvery;
     if (winsSinceShopping_ >= every && !shopped_) {
         shopped_ = true;
-        bool speed = shown("SpeedUpPrice");
+        // The first speed level is worth an advert when the coins are short.
+        const char* speed = shown("SpeedUpPrice")                   ? "SpeedUpPrice"
+                            : purchases_ == 0 && shown("SpeedUpAd") ? "SpeedUpAd"
+                                                                    : nullptr;
         bool character = coinsShown() >= kCharacterPrice && shown("ShopButton");
         if (speed && (speedNext_ || !character)) {
             winsSinceShopping_ = 0;
             ++purchases_;
             speedNext_ = false;
-            return "SpeedUpPrice";
+            return speed;
         }
         if (character) return "ShopButton";
     }
+    // An advert-paid speed level is granted before the race starts.
+    if (now < waitUntil_ && !shown("Tips")) return std::nullopt;
     return "PlayButton";
 }
 
 void HudPresser::press(const std::string& name, double now) {
     Button* button = findButton(rt_, name);
     if (!button || !button->click()) return;
-    if (name == "DoubleCoinsButton" || name == "SkipLevelButton") waitUntil_ = now + kAdvertWait;
+    if (name == "DoubleCoinsButton" || name == "SkipLevelButton" || name == "SpeedUpAd") {
+        waitUntil_ = now + kAdvertWait;
+    }
 }
 
 bool HudPresser::shown(const std::string& name) {

@@ -15,7 +15,7 @@ class canvasManager;
 // play; after a win the double-coins advert when it is offered (waiting for its reward), then
 // continue, or the reward panel's button; retry after a loss, and skip by advert after a second
 // loss of the same level; every few won levels, before playing, a speed level or a character
-// when the coins shown are enough.
+// when the coins shown are enough (the first speed level by advert when they are not).
 class HudPresser {
   public:
     HudPresser(Runtime& runtime, Random& random);
@@ -31,7 +31,7 @@ class HudPresser {
     Choice onWinPanel(double now);
     Choice onLosePanel(double now);
     Choice inShop();
-    Choice onStartMenu();
+    Choice onStartMenu(double now);
     void press(const std::string& name, double now);
     // The HUD object of that name is on screen.
     bool shown(const std::string& name);

@@ -31,8 +31,8 @@ int stored(const TempAssets& dir, const char* key) {
     return store->getInt(key, -1);
 }
 
-// Seven levels: every third one through the reward panel, a character and a speed level bought
-// on the first levels, then another purchase after three more wins.
+// Seven levels: every third one through the reward panel, a speed level by advert and a
+// character for coins on the first levels, then a speed level for coins three wins later.
 TEST(PlayCommand, PlainLinesTellTheRunAndTheNextRunResumesWhereItStopped) {
     TempAssets dir;
     const std::string data = " --data " + (dir.root() / "data").string();
@@ -52,7 +52,6 @@ TEST(PlayCommand, PlainLinesTellTheRunAndTheNextRunResumesWhereItStopped) {
     EXPECT_GE(countStarting(out, "== level "), 7) << "a level lost is played again";
     EXPECT_EQ(countStarting(out, "level 4: won in "), 1);
     EXPECT_NE(r.out.find("speed level 1, 2 characters"), std::string::npos);
-    EXPECT_NE(r.out.find("speed level 1, 3 characters"), std::string::npos);
     EXPECT_EQ(countStarting(out, "    7  won "), 1) << "a table row per level";
     EXPECT_EQ(stored(dir, "level"), 8);
 

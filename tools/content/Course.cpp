@@ -146,7 +146,7 @@ class CourseBuilder {
             pace_.runOnGround(z_ - probe_);
             need = pace_.crossGap(widths_[i]);
         }
-        int runnerKeeps = last ? rows : need + 1;
+        int runnerKeeps = last ? rows : need + p.spare;
         int aiKeeps = static_cast<int>(std::ceil(need * p.aiBricks));
         plat.spots = brickField(fieldZ0, rows, p.spotDensity, runnerKeeps, aiKeeps, random_);
         if (last) c_.finishLine = plat.z1 - kRunOut;

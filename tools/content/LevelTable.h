@@ -17,6 +17,7 @@ struct LevelParams {
     double aiBricks = 0;     // share of its gaps' bricks that lie at least on an AI's own column
     double aiSpeed = 6;      // the AI racers' speed when they set off
     double aiHeadStart = 0;  // how far ahead of the runner the AI racers start
+    int spare = 1;           // bricks on the runner's column beyond what the next gap takes
     std::uint64_t seed = 0;
 };
 
