@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/Alternate.h"
+#include "bench/BulletFloor.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -63,10 +64,7 @@ glm::vec3 advance(glm::vec3 p) {
 // bodies, triggers meet dynamic and kinematic bodies, kinematic bodies meet dynamic ones.
 class FloorWorld {
   public:
-    explicit FloorWorld(const Level& level)
-        : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &solver_, &config_) {
-        world_.setGravity({0.0f, -9.81f, 0.0f});
-        world_.setForceUpdateAllAabbs(false);
+    explicit FloorWorld(const Level& level) {
         for (const Box& b : level.tiles) addFixed(b, false);
         for (const Box& b : level.bricks) addFixed(b, true);
         for (const Box& b : level.planks) {
@@ -75,22 +73,18 @@ class FloorWorld {
                                     btCollisionObject::CF_KINEMATIC_OBJECT);
             plank.forceActivationState(ISLAND_SLEEPING);
         }
-        shapes_.push_back(std::make_unique<btCapsuleShape>(kRadius, kHeight - 2.0f * kRadius));
+        floor_.shapes.push_back(
+            std::make_unique<btCapsuleShape>(kRadius, kHeight - 2.0f * kRadius));
         for (float x : kLanes) {
-            btRigidBody& runner = addBody(shapes_.back().get(), {x, kRunnerY, 0.0f}, 1.0f, kDynamic,
-                                          kDynamic | kKinematic | kFixed | kTrigger);
+            btRigidBody& runner = addBody(floor_.shapes.back().get(), {x, kRunnerY, 0.0f}, 1.0f,
+                                          kDynamic, kDynamic | kKinematic | kFixed | kTrigger);
             runner.setAngularFactor(0.0f);
             runner.forceActivationState(DISABLE_DEACTIVATION);
             runners_.push_back(&runner);
         }
         // As the engine's first frame: a step before the runners start.
-        world_.stepSimulation(kStep, 0);
+        floor_.world.stepSimulation(kStep, 0);
     }
-    ~FloorWorld() {
-        for (int i = world_.getNumCollisionObjects() - 1; i >= 0; --i)
-            world_.removeCollisionObject(world_.getCollisionObjectArray()[i]);
-    }
-
     void step() {
         for (btRigidBody* r : runners_) {
             btTransform t = r->getWorldTransform();
@@ -98,24 +92,25 @@ class FloorWorld {
             btVector3 to = from - btVector3(0.0f, kProbe, 0.0f);
             btCollisionWorld::ClosestRayResultCallback ray(from, to);
             ray.m_collisionFilterGroup = ~0;  // rays see every group, as the engine's do
-            world_.rayTest(from, to, ray);
+            floor_.world.rayTest(from, to, ray);
             hits_ += ray.hasHit() ? 1 : 0;
             glm::vec3 next = advance({from.x(), from.y(), from.z()});
             t.setOrigin({next.x, next.y, next.z});
             r->setWorldTransform(t);
             r->setInterpolationWorldTransform(t);
         }
-        world_.stepSimulation(kStep, 0);
+        floor_.world.stepSimulation(kStep, 0);
     }
     long hits() const { return hits_; }
-    pw::PhysicsCensus census() const { return pw::censusOf(world_); }
+    pw::PhysicsCensus census() const { return pw::censusOf(floor_.world); }
 
   private:
     enum Group : int { kDynamic = 1 << 1, kKinematic = 1 << 2, kFixed = 1 << 3, kTrigger = 1 << 5 };
 
     btCollisionShape* box(glm::vec3 size) {
-        shapes_.push_back(std::make_unique<btBoxShape>(btVector3(size.x, size.y, size.z) * 0.5f));
-        return shapes_.back().get();
+        floor_.shapes.push_back(
+            std::make_unique<btBoxShape>(btVector3(size.x, size.y, size.z) * 0.5f));
+        return floor_.shapes.back().get();
     }
     void addFixed(const Box& b, bool trigger) {
         auto o = std::make_unique<btCollisionObject>();
@@ -125,10 +120,10 @@ class FloorWorld {
                                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
         }
         o->getWorldTransform().setOrigin({b.pos.x, b.pos.y, b.pos.z});
-        world_.addCollisionObject(o.get(), trigger ? kTrigger : kFixed,
-                                  trigger ? kDynamic | kKinematic : kDynamic);
+        floor_.world.addCollisionObject(o.get(), trigger ? kTrigger : kFixed,
+                                        trigger ? kDynamic | kKinematic : kDynamic);
         o->forceActivationState(ISLAND_SLEEPING);
-        objects_.push_back(std::move(o));
+        floor_.objects.push_back(std::move(o));
     }
     btRigidBody& addBody(btCollisionShape* shape, glm::vec3 pos, float mass, int group, int mask) {
         btVector3 inertia(0.0f, 0.0f, 0.0f);
@@ -136,19 +131,13 @@ class FloorWorld {
         auto body = std::make_unique<btRigidBody>(
             btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
         body->getWorldTransform().setOrigin({pos.x, pos.y, pos.z});
-        world_.addRigidBody(body.get(), group, mask);
+        floor_.world.addRigidBody(body.get(), group, mask);
         btRigidBody& raw = *body;
-        objects_.push_back(std::move(body));
+        floor_.objects.push_back(std::move(body));
         return raw;
     }
 
-    btDefaultCollisionConfiguration config_;
-    btCollisionDispatcher dispatcher_;
-    btDbvtBroadphase broadphase_;
-    btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_;
-    std::vector<std::unique_ptr<btCollisionShape>> shapes_;
-    std::vector<std::unique_ptr<btCollisionObject>> objects_;
+    pw::bench::BulletFloor floor_;
     std::vector<btRigidBody*> runners_;
     long hits_ = 0;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/Alternate.h"
+#include "bench/BulletFloor.h"
 #include "bench/RaceLevel.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -61,10 +62,7 @@ glm::vec3 advance(const Racer& r, glm::vec3 p) {
 // Bullet alone, holding a copy of every enabled collider of the level as it stands.
 class BulletTwin {
   public:
-    BulletTwin(pw::Runtime& rt, std::vector<Racer>& racers)
-        : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &solver_, &config_) {
-        world_.setGravity({0.0f, -9.81f, 0.0f});
-        world_.setForceUpdateAllAabbs(false);
+    BulletTwin(pw::Runtime& rt, std::vector<Racer>& racers) {
         rt.findFirst([&](pw::SceneObject& o) {
             for (pw::Collider* c : o.getComponents<pw::Collider>()) {
                 if (c->isActiveAndEnabled()) add(*c, racers);
@@ -72,12 +70,7 @@ class BulletTwin {
             return false;
         });
     }
-    ~BulletTwin() {
-        for (int i = world_.getNumCollisionObjects() - 1; i >= 0; --i)
-            world_.removeCollisionObject(world_.getCollisionObjectArray()[i]);
-    }
-
-    std::size_t size() const { return objects_.size(); }
+    std::size_t size() const { return floor_.objects.size(); }
 
     int step(const std::vector<Racer>& racers) {
         for (const Racer& r : racers) {
@@ -88,13 +81,13 @@ class BulletTwin {
             r.twin->setWorldTransform(t);
             r.twin->setInterpolationWorldTransform(t);
         }
-        world_.stepSimulation(kStep, 0);
+        floor_.world.stepSimulation(kStep, 0);
         int hits = 0;
         for (const Racer& r : racers) {
             btVector3 from = r.twin->getWorldTransform().getOrigin() + bt(r.probe);
             btVector3 to = from - btVector3(0.0f, kProbe, 0.0f);
             btCollisionWorld::ClosestRayResultCallback ray(from, to);
-            world_.rayTest(from, to, ray);
+            floor_.world.rayTest(from, to, ray);
             hits += ray.hasHit() ? 1 : 0;
         }
         return hits;
@@ -105,8 +98,8 @@ class BulletTwin {
         pw::ColliderShape s = c.shape();
         pw::WorldPose pose = pw::worldPoseOf(c.object());
         btTransform t(bt(pose.rotation), bt(pose.position + pose.rotation * s.offset));
-        shapes_.push_back(bulletShape(s));
-        btCollisionShape* shape = shapes_.back().get();
+        floor_.shapes.push_back(bulletShape(s));
+        btCollisionShape* shape = floor_.shapes.back().get();
         pw::Rigidbody* body = c.attachedRigidbody();
         if (!body || c.isTrigger) {
             auto o = std::make_unique<btCollisionObject>();
@@ -114,8 +107,8 @@ class BulletTwin {
             o->setWorldTransform(t);
             if (c.isTrigger) o->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
             o->setActivationState(ISLAND_SLEEPING);
-            world_.addCollisionObject(o.get());
-            objects_.push_back(std::move(o));
+            floor_.world.addCollisionObject(o.get());
+            floor_.objects.push_back(std::move(o));
             return;
         }
         float mass = body->isKinematic ? 0.0f : body->mass;
@@ -131,21 +124,15 @@ class BulletTwin {
         if (body->freezeRotation) rigid->setAngularFactor(0.0f);
         // The racers are moved every step; kinematic bricks may sleep while they stand.
         if (!body->isKinematic) rigid->forceActivationState(DISABLE_DEACTIVATION);
-        world_.addRigidBody(rigid.get());
+        floor_.world.addRigidBody(rigid.get());
         if (!body->useGravity) rigid->setGravity({0.0f, 0.0f, 0.0f});
         for (Racer& r : racers) {
             if (r.body == body) r.twin = rigid.get();
         }
-        objects_.push_back(std::move(rigid));
+        floor_.objects.push_back(std::move(rigid));
     }
 
-    btDefaultCollisionConfiguration config_;
-    btCollisionDispatcher dispatcher_;
-    btDbvtBroadphase broadphase_;
-    btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_;
-    std::vector<std::unique_ptr<btCollisionShape>> shapes_;
-    std::vector<std::unique_ptr<btCollisionObject>> objects_;
+    pw::bench::BulletFloor floor_;
 };
 
 // The engine's side: the same step through the level's own physics world.
