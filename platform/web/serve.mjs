@@ -28,7 +28,14 @@ function compressed(file, mtime) {
 
 export function startServer(root, port = 0) {
   const server = createServer((req, res) => {
-    let path = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
+    let path;
+    try {
+      path = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
+    } catch {
+      // A malformed escape such as "/%zz": the request is bad, the server goes on.
+      res.writeHead(400).end();
+      return;
+    }
     if (path.endsWith('/')) path += 'index.html';
     const file = normalize(join(root, path));
     // Only files below the build folder, and only the page's kinds of file.

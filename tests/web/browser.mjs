@@ -318,6 +318,12 @@ await check('the page downloads in under 8 MB compressed', async () => {
   assert.ok(compressed < 8 * 1048576, `${compressed} bytes`);
 });
 
+await check('the server answers a malformed address with 400 and goes on serving', async () => {
+  assert.equal((await fetch(`${origin}/%zz`)).status, 400);
+  assert.equal((await fetch(`${origin}/..%2f..%2fetc/passwd`)).status, 403);
+  assert.equal((await fetch(`${origin}/index.html`)).status, 200);
+});
+
 await check('a loading bar fills while the files arrive over a slow network', async () => {
   const slow = await context.newPage();
   try {
