@@ -104,6 +104,13 @@ class Runtime {
                            bool activeOnly = true) const;
     // Roots of the loaded scenes, the kept ones first, in hierarchy order.
     std::vector<SceneObject*> roots() const;
+    // The same roots, visited in place (no list is built: for per-frame walks).
+    template <class F>
+    void forEachRoot(F&& visit) const {
+        for (const Scene* scene : {kept_.get(), active_.get()}) {
+            for (auto& root : scene->roots) visit(*root);
+        }
+    }
     template <class T>
     T* findObjectOfType() const {
         SceneObject* o = findFirst([](SceneObject& o) { return o.getComponent<T>() != nullptr; });

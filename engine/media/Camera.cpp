@@ -1,7 +1,6 @@
 #include "engine/media/Camera.h"
 
 #include <cmath>
-#include <functional>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -10,20 +9,12 @@
 namespace pw {
 
 Camera* Camera::main(const Runtime& runtime) {
-    std::function<Camera*(SceneObject&)> search = [&](SceneObject& o) -> Camera* {
-        if (!o.activeSelf()) return nullptr;
-        if (o.compareTag("MainCamera")) {
-            if (auto* camera = o.getComponent<Camera>(); camera && camera->enabled()) return camera;
-        }
-        for (std::size_t i = 0; i < o.childCount(); ++i) {
-            if (Camera* found = search(*o.child(i))) return found;
-        }
-        return nullptr;
+    auto isMain = [](SceneObject& o) {
+        auto* camera = o.compareTag("MainCamera") ? o.getComponent<Camera>() : nullptr;
+        return camera && camera->enabled();
     };
-    for (SceneObject* root : runtime.roots()) {
-        if (Camera* found = search(*root)) return found;
-    }
-    return nullptr;
+    SceneObject* found = runtime.findFirst(isMain);
+    return found ? found->getComponent<Camera>() : nullptr;
 }
 
 glm::vec2 Camera::screenSize() const {

@@ -48,7 +48,7 @@ void SceneGather::collect(const Runtime& runtime) {
     worldParticles.clear();
     screenParticles.clear();
     canvases.clear();
-    for (SceneObject* root : runtime.roots()) walk(*this, *root, glm::mat4(1.0f));
+    runtime.forEachRoot([this](SceneObject& root) { walk(*this, root, glm::mat4(1.0f)); });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
 }
