@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <limits>
 #include <tuple>
 
@@ -19,11 +18,9 @@ CLI::Validator wholeNumber(T min, T max) {
     const std::string range = std::to_string(min) + " to " + std::to_string(max);
     return CLI::Validator(
         [min, max, range](std::string& text) -> std::string {
-            T n{};
-            const char* end = text.data() + text.size();
-            auto [at, error] = std::from_chars(text.data(), end, n);
             bool digits = !text.empty() && text[0] >= '0' && text[0] <= '9';
-            if (!digits || error != std::errc() || at != end || n < min || n > max) {
+            std::optional<T> n = integerOfText<T>(text);
+            if (!digits || !n || *n < min || *n > max) {
                 return "expected a whole number from " + range + ", not " + quote(text);
             }
             return "";
@@ -144,13 +141,12 @@ std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
     constexpr int kMin = 64, kMax = 8192;
     std::size_t x = text.find('x');
     if (x == std::string::npos) return std::nullopt;
-    auto side = [&](std::size_t from, std::size_t to) {
-        int n = 0;
-        auto [at, error] = std::from_chars(text.data() + from, text.data() + to, n);
-        bool whole = from < to && text[from] >= '0' && text[from] <= '9';
-        return whole && error == std::errc() && at == text.data() + to ? n : -1;
+    auto side = [&](std::string_view digits) {
+        bool whole = !digits.empty() && digits[0] >= '0' && digits[0] <= '9';
+        return whole ? integerOfText<int>(digits).value_or(-1) : -1;
     };
-    int w = side(0, x), h = side(x + 1, text.size());
+    std::string_view all = text;
+    int w = side(all.substr(0, x)), h = side(all.substr(x + 1));
     if (w < kMin || h < kMin || w > kMax || h > kMax) return std::nullopt;
     return std::make_pair(w, h);
 }

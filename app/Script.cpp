@@ -1,7 +1,6 @@
 #include "app/Script.h"
 
 #include <cerrno>
-#include <charconv>
 #include <fstream>
 #include <system_error>
 
@@ -44,17 +43,14 @@ struct BootReader {
         if (!v.is_object()) fail("waterfall", "expected an object of kinds");
         for (auto it = v.begin(); it != v.end(); ++it) {
             const std::string& key = it.key();
-            int kind = 0;
-            auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), kind);
-            if (error != std::errc() || end != key.data() + key.size() || key.empty()) {
-                fail("waterfall", "kind " + quote(key) + " is not a number");
-            }
+            std::optional<int> kind = integerOfText<int>(key);
+            if (!kind) fail("waterfall", "kind " + quote(key) + " is not a number");
             const Json& pair = it.value();
             if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() ||
                 !pair[1].is_string()) {
                 fail("waterfall", "kind " + quote(key) + " needs [\"ADID\", \"OPENID\"]");
             }
-            boot.waterfall[kind] = {pair[0].get<std::string>(), pair[1].get<std::string>()};
+            boot.waterfall[*kind] = {pair[0].get<std::string>(), pair[1].get<std::string>()};
         }
     }
 

@@ -1,10 +1,10 @@
 #include "race/PlayerScript.h"
 
-#include <charconv>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
 #include <optional>
 
+#include "engine/assets/JsonInput.h"
 #include "engine/core/Runtime.h"
 #include "engine/media/Tween.h"
 #include "engine/physics/Collider.h"
@@ -27,10 +27,9 @@ void play(const char* sound) {
 
 // The payment of a finish block from its name (its number); none when the name is no number.
 std::optional<int> blockPayment(const std::string& name) {
-    int number = 0;
-    auto [end, err] = std::from_chars(name.data(), name.data() + name.size(), number);
-    if (err != std::errc() || end != name.data() + name.size()) return std::nullopt;
-    long long v = static_cast<long long>(number) * kCoinsPerBlock;
+    std::optional<int> number = integerOfText<int>(name);
+    if (!number) return std::nullopt;
+    long long v = static_cast<long long>(*number) * kCoinsPerBlock;
     if (v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min())
         return std::nullopt;
     return static_cast<int>(v);

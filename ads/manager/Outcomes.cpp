@@ -1,26 +1,17 @@
 // The host's outcomes (rewarded videos completed, failed or ready; interstitials closed) and the
 // manager's small services: reward availability, toasts, more games and the SDK log.
 
-#include <charconv>
 #include <optional>
 
 #include "ads/manager/QVROrvoAdManager.h"
 #include "ads/manager/ShortestDecimal.h"
 #include "bridge/QVRBridge.h"
+#include "engine/assets/JsonInput.h"
 #include "engine/core/Runtime.h"
 #include "sdktools/QVRTools.h"
 
 namespace pw {
 namespace {
-
-// The host slot number of an event: the whole text must be a 32-bit decimal integer.
-std::optional<int> parseSlot(const std::string& text) {
-    int slot = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, slot);
-    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-    return slot;
-}
 
 // Runs a present callback stored for the slot and then forgets it; absent ones stay.
 void runAndRemove(std::map<int, Callback>& dict, int slot) {
@@ -34,7 +25,7 @@ void runAndRemove(std::map<int, Callback>& dict, int slot) {
 }  // namespace
 
 void QVROrvoAdManager::RewardVideo(const std::string& param) {
-    auto slot = parseSlot(param);
+    auto slot = integerOfText<int>(param);
     if (!slot) return;
     auto it = rewardCompleteDict.find(*slot);
     if (it == rewardCompleteDict.end()) return;
@@ -49,7 +40,7 @@ void QVROrvoAdManager::RewardFailVideo(const std::string&) {
 }
 
 void QVROrvoAdManager::RewardIsReady(const std::string& param) {
-    if (auto slot = parseSlot(param)) rewardReadyDict[*slot] = true;
+    if (auto slot = integerOfText<int>(param)) rewardReadyDict[*slot] = true;
 }
 
 void QVROrvoAdManager::InterstitialClose(const std::string& param) {
@@ -63,7 +54,7 @@ void QVROrvoAdManager::NativeInterstitialClose(const std::string& param) {
 // The game's close callback runs first, while the game may still be paused; then the resume.
 void QVROrvoAdManager::closeWith(CallbackDict& closeDict, CallbackDict& pauseDict,
                                  const std::string& param) {
-    auto slot = parseSlot(param);
+    auto slot = integerOfText<int>(param);
     if (!slot) return;
     runAndRemove(closeDict, *slot);
     runAndRemove(pauseDict, *slot);

@@ -1,8 +1,7 @@
 #include "app/autopilot/HudPresser.h"
 
-#include <charconv>
-
 #include "app/ButtonLookup.h"
+#include "engine/assets/JsonInput.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
@@ -164,10 +163,7 @@ int HudPresser::coinsShown() {
     SceneObject* label = object("CoinText");
     Text* text = label ? label->getComponent<Text>() : nullptr;
     if (!text) return 0;
-    int coins = 0;
-    const std::string& s = text->text;
-    std::from_chars(s.data(), s.data() + s.size(), coins);
-    return coins;
+    return integerOfText<int>(text->text).value_or(0);
 }
 
 }  // namespace pw

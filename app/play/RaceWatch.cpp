@@ -1,9 +1,9 @@
 #include "app/play/RaceWatch.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include "app/play/PlayText.h"
+#include "engine/assets/JsonInput.h"
 
 #include "engine/core/Runtime.h"
 #include "race/GameManager.h"
@@ -32,13 +32,6 @@ std::optional<std::string> advertKind(const std::string& method) {
     auto it = kKinds.find(method);
     if (it == kKinds.end()) return std::nullopt;
     return it->second;
-}
-
-std::optional<int> wholeNumber(const std::string& text) {
-    int n = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return n;
 }
 
 std::string signedCoins(int delta) {
@@ -131,7 +124,7 @@ void RaceWatch::onAdvertAnswer(const std::string& text) {
     const std::string method = text.substr(0, space);
     TraceJson record = TraceJson::parse(text.substr(space + 1), nullptr, false);
     if (!record.is_object()) return;
-    auto slot = wholeNumber(record.value("param", ""));
+    auto slot = integerOfText<int>(record.value("param", ""));
     auto kind = slot ? adverts_.find(*slot) : adverts_.end();
     if (kind == adverts_.end()) return;
     if (method == "onAdComplete") {
@@ -155,7 +148,7 @@ void RaceWatch::onStore(const std::string& key, int value) {
     } else if (key == "speed") {
         if (value > speed_) emit("speed level " + std::to_string(value));
         speed_ = value;
-    } else if (value == 1 && wholeNumber(key) && !owned_.count(key)) {
+    } else if (value == 1 && integerOfText<int>(key) && !owned_.count(key)) {
         owned_.insert(key);
         if (bound_) emit("character " + key + " unlocked");
     }

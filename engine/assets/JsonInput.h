@@ -1,4 +1,5 @@
 #pragma once
+#include <charconv>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -50,6 +51,17 @@ std::optional<T> integerIn(const Json& value, T min = std::numeric_limits<T>::mi
         return static_cast<T>(n);
     }
     return std::nullopt;
+}
+
+// The whole number that all of text spells in decimal (an optional '-', then digits) and type T
+// holds; nothing for empty text, other characters or a value out of range.
+template <WholeNumber T>
+std::optional<T> integerOfText(std::string_view text) {
+    T n{};
+    const char* end = text.data() + text.size();
+    auto [at, error] = std::from_chars(text.data(), end, n);
+    if (text.empty() || error != std::errc() || at != end) return std::nullopt;
+    return n;
 }
 
 // A finite number within [min, max]; nothing for any other value.

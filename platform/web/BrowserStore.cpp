@@ -2,9 +2,10 @@
 
 #include <emscripten/emscripten.h>
 
-#include <charconv>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/assets/JsonInput.h"
 
 namespace pw {
 namespace {
@@ -35,30 +36,26 @@ EM_JS(int, pwStorageWrite, (const char* key, const char* value), {
     }
 });
 
-bool parseInt32(const std::string& text, int& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && !text.empty();
-}
-
 }  // namespace
 
 std::unique_ptr<BrowserStore> BrowserStore::open(std::string prefix, LogFn log) {
     std::unique_ptr<BrowserStore> store(new BrowserStore(std::move(prefix), std::move(log)));
     char* raw = pwStorageReadAll(store->prefix_.c_str());
-    nlohmann::json entries = nlohmann::json::parse(raw, nullptr, false);
+    std::string error;
+    std::optional<Json> entries = parseJson(raw ? raw : "", error);
     std::free(raw);
-    if (!entries.is_object()) {
+    if (!entries || !entries->is_object()) {
         store->log_(
             "settings store: the browser's storage cannot be read; progress is kept "
             "for this visit only");
         store->saveFailed_ = true;
         return store;
     }
-    for (const auto& [key, value] : entries.items()) {
-        int number = 0;
-        if (value.is_string() && parseInt32(value.get<std::string>(), number)) {
-            store->values_.setInt(key, number);
+    for (const auto& [key, value] : entries->items()) {
+        std::optional<int> number;
+        if (value.is_string()) number = integerOfText<int>(value.get_ref<const std::string&>());
+        if (number) {
+            store->values_.setInt(key, *number);
         } else {
             store->log_("settings store: entry " + store->prefix_ + key +
                         " is not a whole number; it reads as absent");

@@ -1,7 +1,8 @@
 #include "platform/web/PageOptions.h"
 
-#include <charconv>
 #include <map>
+
+#include "engine/assets/JsonInput.h"
 
 namespace pw {
 namespace {
@@ -48,14 +49,6 @@ std::map<std::string, std::string> parameters(const std::string& query) {
     return out;
 }
 
-template <class T>
-std::optional<T> wholeNumber(const std::string& text) {
-    T n{};
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || ptr != text.data() + text.size() || text.empty()) return std::nullopt;
-    return n;
-}
-
 }  // namespace
 
 PageOptions parsePageOptions(const std::string& query,
@@ -68,7 +61,7 @@ PageOptions parsePageOptions(const std::string& query,
             warn("page option " + name + "=" + value + " skipped: " + why);
         };
         if (name == "level") {
-            auto n = wholeNumber<int>(value);
+            auto n = integerOfText<int>(value);
             if (n && *n >= 0)
                 o.level = *n;
             else
@@ -90,7 +83,7 @@ PageOptions parsePageOptions(const std::string& query,
             else
                 skip("takes sim or none");
         } else if (name == "seed") {
-            auto n = wholeNumber<std::uint64_t>(value);
+            auto n = integerOfText<std::uint64_t>(value);
             if (n)
                 o.seed = *n;
             else
