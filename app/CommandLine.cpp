@@ -6,6 +6,7 @@
 
 #include "ads/model/Channel.h"
 #include "engine/assets/JsonInput.h"
+#include "race/Levels.h"
 
 namespace pw {
 namespace {
@@ -72,11 +73,12 @@ std::string joined(const std::vector<std::string>& names) {
 
 // Every option of play, declared here only; each says its range and its default.
 void addPlayOptions(CLI::App& play, PlayOptions& p) {
+    const std::string last = std::to_string(kLastLevel), test = std::to_string(kSdkTestScene);
     play.add_option("--level", p.level,
-                    "Start at build index N, 1 to 52 (1 to 51 a level, 52 the SDK test "
-                    "scene); default: resume the stored level")
+                    "Start at build index N, 1 to " + test + " (1 to " + last + " a level, " +
+                        test + " the SDK test scene); default: resume the stored level")
         ->option_text("N")
-        ->check(wholeNumber(1, 52));
+        ->check(wholeNumber(kFirstLevel, kSdkTestScene));
     play.add_option("--levels", p.levels,
                     "Stop after K finished levels (won, or skipped after a loss; a retried loss "
                     "does not count), 1 or more; default: play until quit")

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/RaceLevel.h"
+#include "race/Levels.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ using pw::bench::kFrameSeconds;
 using pw::bench::RaceLevel;
 using pw::bench::residentBytes;
 
-constexpr int kLevels = 51;
+constexpr int kLevels = pw::kLastLevel;
 constexpr int kFramesPerLevel = 60;
 constexpr double kMiB = 1024.0 * 1024.0;
 

@@ -11,15 +11,15 @@
 #include "platform/audio/MixerOutput.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/GlCapture.h"
+#include "race/Levels.h"
 
 namespace pw {
 namespace {
 
-constexpr int kLastLevel = 51;
 constexpr double kLongestFrame = 0.25;
 
 std::string titleFor(Runtime& runtime, const Scene& scene) {
-    std::string level = scene.buildIndex >= 1 && scene.buildIndex <= kLastLevel
+    std::string level = scene.buildIndex >= kFirstLevel && scene.buildIndex <= kLastLevel
                             ? "Level " + std::to_string(scene.buildIndex)
                             : scene.name;
     return runtime.platform().productName + " - " + level;

@@ -1,14 +1,9 @@
 #include "race/levelloader.h"
 
 #include "engine/core/Runtime.h"
+#include "race/Levels.h"
 
 namespace pw {
-namespace {
-
-constexpr int kFirstLevel = 1;
-constexpr int kLastLevel = 51;
-
-}  // namespace
 
 void levelloader::onFirstRun() {
     SettingsStore& store = runtime().store();

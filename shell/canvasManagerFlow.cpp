@@ -6,17 +6,13 @@
 #include "ads/facade/QVRGlobal.h"
 #include "engine/core/Runtime.h"
 #include "race/GameManager.h"
+#include "race/Levels.h"
 #include "shell/AudioManager.h"
 #include "shell/ClampedSum.h"
 #include "shell/HudWidgets.h"
 #include "shell/canvasManager.h"
 
 namespace pw {
-namespace {
-
-constexpr int kLastLevel = 51;
-
-}  // namespace
 
 void canvasManager::CoinUpdate() {
     const std::string text = std::to_string(coins);
@@ -30,7 +26,7 @@ void canvasManager::RetryMethod() {
 }
 
 void canvasManager::NextLevel() {
-    levelNo = levelNo + 1 > kLastLevel ? 1 : levelNo + 1;
+    levelNo = levelNo + 1 > kLastLevel ? kFirstLevel : levelNo + 1;
     levelShowNo = clampedSum(levelShowNo, 1);
     SettingsStore& store = runtime().store();
     store.setInt("level", levelNo);

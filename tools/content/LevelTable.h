@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 
+#include "race/Levels.h"
+
 namespace pw::content {
 
-inline constexpr int kLevels = 51;
+inline constexpr int kLevels = kLastLevel;
 
 // What shapes one level. Gap widths vary around their mean from the level's seed; everything
 // else follows the level number.
