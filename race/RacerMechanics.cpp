@@ -9,6 +9,7 @@
 #include "race/GameManager.h"
 #include "race/PlatformSpawner.h"
 #include "race/PlayerScript.h"
+#include "race/RacerPace.h"
 #include "race/aiScript.h"
 #include "shell/AudioManager.h"
 
@@ -16,9 +17,6 @@ namespace pw {
 namespace {
 
 constexpr float kProbeLength = 1.0f;
-constexpr float kCruiseSpeed = 10.0f;
-constexpr float kBoostSpeed = 15.0f;
-constexpr float kBoostSeconds = 2.0f;
 constexpr float kHopImpulse = 5.0f;
 constexpr double kPlankLockSeconds = 0.03;
 constexpr double kFireCoolSeconds = 0.1;

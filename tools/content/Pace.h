@@ -1,5 +1,7 @@
 #pragma once
 
+#include "race/RacerPace.h"
+
 namespace pw::content {
 
 // The runner's speed and plank use as the race plays them at 60 frames a second with physics
@@ -12,7 +14,8 @@ class Pace {
     static constexpr double kFrameSeconds = 1.0 / 60.0;
     static constexpr double kStepSeconds = 0.02;
     static constexpr int kFramesPerPlank = 3;
-    static constexpr double kCruise = 10.0, kBoost = 15.0, kBoostSeconds = 2.0;
+    static constexpr double kCruise = kCruiseSpeed, kBoost = kBoostSpeed;
+    static constexpr double kBoostSeconds = pw::kBoostSeconds;
 
     // Runs `distance` on ground.
     void runOnGround(double distance);
