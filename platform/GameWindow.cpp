@@ -74,8 +74,7 @@ void GameWindow::openSound(const SoundOpener& open) {
         runtime_.log().write(why + ": playing without sound");
         return;
     }
-    mixer_ = mixer;
-    auto output = std::make_unique<MixerOutput>(mixer_, runtime_.resources(), runtime_.trace(),
+    auto output = std::make_unique<MixerOutput>(mixer, runtime_.resources(), runtime_.trace(),
                                                 runtime_.log());
     output_ = output.get();
     runtime_.setAudioOutput(std::move(output));

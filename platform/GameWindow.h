@@ -15,7 +15,6 @@ namespace pw {
 class AdScreenOverlay;
 class AudioDevice;
 class FrameRenderer;
-class Mixer;
 class MixerOutput;
 class Runtime;
 class SimHost;
@@ -67,7 +66,6 @@ class GameWindow {
     std::unique_ptr<InputFeed> input_;
     std::unique_ptr<AdScreenOverlay> ads_;
     SimHost* sim_ = nullptr;
-    std::shared_ptr<Mixer> mixer_;
     MixerOutput* output_ = nullptr;  // owned by the runtime
     std::unique_ptr<AudioDevice> sound_;
     Signal<const Scene&>::Token titleToken_ = 0;

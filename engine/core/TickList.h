@@ -32,7 +32,6 @@ class TickList {
 
     void add(Component& component);
     void remove(Component& component);
-    std::size_t size() const { return entries_.size() - holes_ + joining_.size(); }
 
     template <class Visit>
     void walk(const SlotTable<Component>& slots, Visit&& visit) {

@@ -38,7 +38,6 @@ struct BulletEntry {
     WorldPose synced;  // the object's placement when the entry was last put in step with it
     float mass = 0.0f;
     bool freezeRotation = false;
-    bool moved = false;    // a kinematic body moved to a position in this step
     bool awake = false;    // a kinematic body or a single collider that Bullet simulates now
     bool stirred = false;  // it was made or moved since the last step ended
     BulletEntry* nextOnObject = nullptr;  // the next entry following the same object

@@ -78,7 +78,6 @@ void BulletScene::applyBody(BulletEntry& e, Rigidbody& body, const glm::vec3& gr
         // begin again. It stays awake through the step of the change.
         if (e.kinematic) wake(e);
     }
-    e.moved = false;
     if (e.kinematic && !body.newVelocity_ && !body.moveTarget_ && body.impulse_ == kZero) return;
     btRigidBody& rigid = e.rigid();
     if (!e.kinematic) {
@@ -97,7 +96,6 @@ void BulletScene::applyBody(BulletEntry& e, Rigidbody& body, const glm::vec3& gr
         } else {
             rigid.setInterpolationWorldTransform(t);
         }
-        e.moved = true;
     }
     body.newVelocity_.reset();
     body.impulse_ = kZero;

@@ -27,7 +27,6 @@ class WebWindow final : public Window {
     void present() override {}
     bool gles() const override { return true; }
 
-    const WebCanvas& canvas() const { return canvas_; }
     // The back gesture, from the page's script.
     void back() { queue(WindowEvent::keyDown("Escape")); }
 
