@@ -35,7 +35,7 @@ class GameWindow {
     // (the SDL2 window and sound device). Without `advertsOnScreen` (nobody at the window to
     // answer them, as under the autopilot) the simulated network answers its adverts by
     // itself, as it does headless.
-    static std::unique_ptr<GameWindow> open(Runtime& runtime, const WindowSpec& spec,
+    static std::unique_ptr<GameWindow> open(Runtime& runtime, const WindowOptions& options,
                                             std::string& why, bool advertsOnScreen = true);
     // The game in a window made elsewhere (the web page's canvas), whose context is current.
     static std::unique_ptr<GameWindow> attach(Runtime& runtime, std::unique_ptr<Window> window,

@@ -8,7 +8,7 @@
 namespace pw {
 
 // What a window asks for.
-struct WindowSpec {
+struct WindowOptions {
     std::string title = "Plankway";
     int width = 540;
     int height = 960;

@@ -4,9 +4,9 @@
 
 namespace pw {
 
-std::unique_ptr<GameWindow> GameWindow::open(Runtime& runtime, const WindowSpec& spec,
+std::unique_ptr<GameWindow> GameWindow::open(Runtime& runtime, const WindowOptions& options,
                                              std::string& why, bool advertsOnScreen) {
-    std::unique_ptr<SdlWindow> window = SdlWindow::open(spec, why);
+    std::unique_ptr<SdlWindow> window = SdlWindow::open(options, why);
     if (!window) return nullptr;
     return attach(runtime, std::move(window), &SdlAudio::open, why, advertsOnScreen);
 }

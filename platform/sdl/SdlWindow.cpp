@@ -48,7 +48,7 @@ std::string keyName(SDL_Keycode key) {
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSpec& spec, std::string& error) {
+std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::string& error) {
     SystemAllocations systemState;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -73,10 +73,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSpec& spec, std::string& 
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                   (spec.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+                   (options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
     std::string why = "no OpenGL 3.3 or OpenGL ES 3.0 context";
     for (const ContextKind& kind : kContexts) {
-        if (spec.esOnly && !kind.gles) continue;
+        if (options.esOnly && !kind.gles) continue;
         SDL_GL_ResetAttributes();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kind.profile);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kind.major);
@@ -84,8 +84,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSpec& spec, std::string& 
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_Window* window =
-            SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             spec.width, spec.height, flags);
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
         if (!window) {
             why = std::string("cannot open a window (") + SDL_GetError() + ")";
             continue;

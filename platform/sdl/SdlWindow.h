@@ -15,7 +15,7 @@ namespace pw {
 class SdlWindow : public Window {
   public:
     // Null, with the reason in `error`, when there is no display or no fitting context.
-    static std::unique_ptr<SdlWindow> open(const WindowSpec& spec, std::string& error);
+    static std::unique_ptr<SdlWindow> open(const WindowOptions& options, std::string& error);
     ~SdlWindow() override;
 
     void pollEvents(std::vector<WindowEvent>& out) override;

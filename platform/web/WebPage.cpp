@@ -18,8 +18,8 @@
 #include "platform/GameWindow.h"
 #include "platform/ads/AdScreenOverlay.h"
 #include "platform/web/BrowserStore.h"
-#include "platform/web/PageInspect.h"
 #include "platform/web/PageOptions.h"
+#include "platform/web/PagePeek.h"
 #include "platform/web/WebSound.h"
 #include "platform/web/WebWindow.h"
 
@@ -84,13 +84,13 @@ class Page {
         emscripten_set_visibilitychange_callback(this, true, onVisibility);
     }
 
-    // Adds to what inspectGame tells: "audio" (the state of the sound), "adverts" (those on the
+    // Adds to what peekGame tells: "audio" (the state of the sound), "adverts" (those on the
     // screen) and "features" (what this build of the page does).
-    nlohmann::json inspect(const std::string& what, const std::string& name) {
+    nlohmann::json peek(const std::string& what, const std::string& name) {
         if (what == "features") return {{"draws", true}, {"autopilot", true}};
         if (what == "audio") return {{"context", WebSound::state()}};
         if (what == "adverts") return adverts();
-        return inspectGame(rt_, what, name);
+        return peekGame(rt_, what, name);
     }
 
     // A frame that fails ends the loop and shows why, instead of running on from a broken state.
@@ -166,9 +166,9 @@ Page* gPage = nullptr;
 }  // namespace
 }  // namespace pw
 
-// The page's script reads the game through Module._pwWebInspect (JSON text, freed by the caller).
-extern "C" EMSCRIPTEN_KEEPALIVE char* pwWebInspect(const char* what, const char* name) {
-    std::string text = pw::gPage ? pw::gPage->inspect(what, name).dump() : "null";
+// The page's script reads the game through Module._pwWebPeek (JSON text, freed by the caller).
+extern "C" EMSCRIPTEN_KEEPALIVE char* pwWebPeek(const char* what, const char* name) {
+    std::string text = pw::gPage ? pw::gPage->peek(what, name).dump() : "null";
     char* out = static_cast<char*>(std::malloc(text.size() + 1));
     std::memcpy(out, text.c_str(), text.size() + 1);
     return out;

@@ -62,8 +62,8 @@ async function openPage(context, query) {
   await page.goto(`${origin}/${query}`);
   await page.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
   page.lines = lines;
-  page.inspect = (what, name = '') =>
-    page.evaluate((w, n) => window.plankway.inspect(w, n), what, name);
+  page.peek = (what, name = '') =>
+    page.evaluate((w, n) => window.plankway.peek(w, n), what, name);
   return page;
 }
 
@@ -98,10 +98,10 @@ function pageRect(widget, height) {
 
 const context = await browser.createBrowserContext();
 const page = await openPage(context, '?autopilot=1');
-const features = await page.inspect('features');
+const features = await page.peek('features');
 
 await check('the page starts: a WebGL 2 frame, the boot scene, nothing failed', async () => {
-  const scene = await page.inspect('scene');
+  const scene = await page.peek('scene');
   assert.ok(scene && scene.index >= 0, `no scene: ${JSON.stringify(scene)}`);
   assert.deepEqual(page.lines.filter((l) => l.startsWith('page error')), []);
   assert.equal(await page.$eval('#message', (e) => e.textContent), '');
@@ -119,12 +119,12 @@ await check('a finger is the pointer, in screen pixels from the bottom left', as
   const touched = await openPage(context, '?level=0');
   try {
     await touched.touchscreen.touchStart(100, 200);
-    let pointer = await until(() => touched.inspect('pointer'), (p) => p.held, 5, 'the press');
+    let pointer = await until(() => touched.peek('pointer'), (p) => p.held, 5, 'the press');
     assert.deepEqual(pointer.position, [100, 715]);
     await touched.touchscreen.touchMove(130, 250);
-    await until(() => touched.inspect('pointer'), (p) => p.position[0] === 130, 5, 'the move');
+    await until(() => touched.peek('pointer'), (p) => p.position[0] === 130, 5, 'the move');
     await touched.touchscreen.touchEnd();
-    pointer = await until(() => touched.inspect('pointer'), (p) => !p.held, 5, 'the release');
+    pointer = await until(() => touched.peek('pointer'), (p) => !p.held, 5, 'the release');
     assert.deepEqual(pointer.position, [130, 665]);
   } finally {
     await touched.close();
@@ -156,7 +156,7 @@ await check('a hidden page runs no frames and holds its sound, and comes back', 
   const shown = await openPage(context, '?level=0');
   try {
     await shown.touchscreen.tap(200, 400);
-    await until(() => shown.inspect('audio'), (a) => a.context === 'running', 5, 'the sound');
+    await until(() => shown.peek('audio'), (a) => a.context === 'running', 5, 'the sound');
     const setHidden = (hidden) => shown.evaluate((h) => {
       Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
       Object.defineProperty(document, 'visibilityState', { configurable: true,
@@ -164,13 +164,13 @@ await check('a hidden page runs no frames and holds its sound, and comes back', 
       document.dispatchEvent(new Event('visibilitychange'));
     }, hidden);
     await setHidden(true);
-    const frame = (await shown.inspect('scene')).frame;
+    const frame = (await shown.peek('scene')).frame;
     await sleep(500);
-    assert.equal((await shown.inspect('scene')).frame, frame, 'frames ran while hidden');
-    assert.equal((await shown.inspect('audio')).context, 'suspended');
+    assert.equal((await shown.peek('scene')).frame, frame, 'frames ran while hidden');
+    assert.equal((await shown.peek('audio')).context, 'suspended');
     await setHidden(false);
-    await until(() => shown.inspect('scene'), (s) => s.frame > frame + 5, 5, 'frames again');
-    await until(() => shown.inspect('audio'), (a) => a.context === 'running', 5, 'the sound again');
+    await until(() => shown.peek('scene'), (s) => s.frame > frame + 5, 5, 'frames again');
+    await until(() => shown.peek('audio'), (a) => a.context === 'running', 5, 'the sound again');
   } finally {
     await shown.close();
   }
@@ -184,7 +184,7 @@ if (!hasLevels) {
   console.log('# the build list holds no level scenes yet: the race checks wait for them');
 } else {
   await check('the boot scene resumes the first level', async () => {
-    await until(() => page.inspect('scene'), (s) => s && s.index === 1, 20, 'level 1');
+    await until(() => page.peek('scene'), (s) => s && s.index === 1, 20, 'level 1');
   });
 
   // A person closes each advert that comes up: its close button, or a video's skip button
@@ -192,7 +192,7 @@ if (!hasLevels) {
   const closeAdverts = async (p, seconds = 30) => {
     const end = Date.now() + seconds * 1000;
     for (;;) {
-      const adverts = await p.inspect('adverts');
+      const adverts = await p.peek('adverts');
       if (!adverts.length) return;
       if (Date.now() > end) throw new Error(`adverts stay up: ${JSON.stringify(adverts)}`);
       const control = adverts[adverts.length - 1].control;
@@ -206,15 +206,15 @@ if (!hasLevels) {
   // Opens a level and taps its play button, as a person starts a race.
   const startRace = async (query) => {
     const p = await openPage(context, query);
-    const play = await until(() => p.inspect('object', 'PlayButton'), (b) => b && b.visible, 20,
+    const play = await until(() => p.peek('object', 'PlayButton'), (b) => b && b.visible, 20,
                              'the play button');
     const r = pageRect(play, phone.viewport.height);
     await p.touchscreen.tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
-    await until(() => p.inspect('object', 'PlayButton'), (b) => !b || !b.visible, 10,
+    await until(() => p.peek('object', 'PlayButton'), (b) => !b || !b.visible, 10,
                 'the race to start');
     // The play button's placement brings an interstitial a moment later, which holds the game.
     try {
-      await until(() => p.inspect('adverts'), (a) => a.length > 0, 3, 'an advert');
+      await until(() => p.peek('adverts'), (a) => a.length > 0, 3, 'an advert');
     } catch {
       return p;
     }
@@ -234,7 +234,7 @@ if (!hasLevels) {
         writeFileSync(join(build, 'phone.png'), shot);
         const png = readPng(shot);
         assert.ok(colourCount(png) > 40, `only ${colourCount(png)} colours`);
-        const coins = await race.inspect('object', 'CoinText');
+        const coins = await race.peek('object', 'CoinText');
         assert.ok(coins && coins.visible, 'the coin counter is not shown');
         const r = pageRect(coins, png.height);
         assert.ok(colourCount(png, r.x0, r.y0, r.x1, r.y1) > 2, 'the coin counter is not drawn');
@@ -246,7 +246,7 @@ if (!hasLevels) {
     await check('a drag across a third of the screen turns the runner about 90 degrees', async () => {
       const steer = await startRace('?level=1');
       try {
-        const before = (await steer.inspect('object', 'Player')).heading;
+        const before = (await steer.peek('object', 'Player')).heading;
         const y = phone.viewport.height * 0.6, x = phone.viewport.width * 0.3;
         await steer.touchscreen.touchStart(x, y);
         await sleep(300);  // a press turns only once held for 0.05 s
@@ -256,7 +256,7 @@ if (!hasLevels) {
         }
         await sleep(300);
         await steer.touchscreen.touchEnd();
-        const after = (await steer.inspect('object', 'Player')).heading;
+        const after = (await steer.peek('object', 'Player')).heading;
         const turn = ((after - before + 540) % 360) - 180;
         assert.ok(turn > 60 && turn < 120, `turned ${turn.toFixed(1)} degrees`);
       } finally {
@@ -269,19 +269,19 @@ if (!hasLevels) {
     console.log('# this page build does not race by itself yet: the autopilot checks wait');
   } else {
     await check('the autopilot wins level 1; a reload resumes level 2 with the coins', async () => {
-      await until(() => page.inspect('scene'), (s) => s && s.index === 1, 20, 'level 1');
-      const start = await page.inspect('object', 'Player');
+      await until(() => page.peek('scene'), (s) => s && s.index === 1, 20, 'level 1');
+      const start = await page.peek('object', 'Player');
       await sleep(5000);
-      const now = await page.inspect('object', 'Player');
+      const now = await page.peek('object', 'Player');
       const moved = Math.hypot(now.pos[0] - start.pos[0], now.pos[2] - start.pos[2]);
       assert.ok(moved > 3, `the runner moved ${moved.toFixed(2)} units in 5 s`);
-      const stored = await until(() => page.inspect('store'), (v) => v.level >= 2, 180,
+      const stored = await until(() => page.peek('store'), (v) => v.level >= 2, 180,
                                  'a won level');
       await page.reload();
       await page.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
-      await until(() => page.inspect('scene'), (v) => v && v.index === stored.level, 20,
+      await until(() => page.peek('scene'), (v) => v && v.index === stored.level, 20,
                   `level ${stored.level}`);
-      assert.equal((await page.inspect('store')).coins, stored.coins);
+      assert.equal((await page.peek('store')).coins, stored.coins);
     });
   }
 }
@@ -299,7 +299,7 @@ await check('the store reads the browser\'s storage; an entry that is no number 
   probe.on('console', (m) => lines.push(m.text()));
   await probe.reload();
   await probe.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
-  const store = await probe.evaluate(() => window.plankway.inspect('store'));
+  const store = await probe.evaluate(() => window.plankway.peek('store'));
   assert.equal(store.probe, 41);
   assert.equal(store.broken, undefined);
   assert.ok(lines.some((l) => l.includes('plankway.broken is not a whole number')), lines.join('\n'));
@@ -355,7 +355,7 @@ await check('on a wide window the game is a portrait strip in the middle', async
   // The mouse is the pointer too, on the canvas's own pixels.
   await wide.mouse.move(415 + 100, 300);
   await wide.mouse.down();
-  const pointer = await until(() => wide.evaluate(() => window.plankway.inspect('pointer')),
+  const pointer = await until(() => wide.evaluate(() => window.plankway.peek('pointer')),
                               (p) => p.held, 5, 'the press');
   assert.deepEqual(pointer.position, [100, 500]);
   await wide.mouse.up();

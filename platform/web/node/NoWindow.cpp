@@ -3,7 +3,8 @@
 
 namespace pw {
 
-std::unique_ptr<GameWindow> GameWindow::open(Runtime&, const WindowSpec&, std::string& why, bool) {
+std::unique_ptr<GameWindow> GameWindow::open(Runtime&, const WindowOptions&, std::string& why,
+                                             bool) {
     why = "no window under Node";
     return nullptr;
 }

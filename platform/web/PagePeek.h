@@ -10,6 +10,6 @@ class Runtime;
 // "scene" (the active scene's index and name, and the frame), "store" (every stored value),
 // "pointer" (as the game reads it) or "object" NAME (as a script's object dump, with the
 // object's heading and, for a widget, its screen rectangle); null for what is not there.
-nlohmann::json inspectGame(Runtime& runtime, const std::string& what, const std::string& name);
+nlohmann::json peekGame(Runtime& runtime, const std::string& what, const std::string& name);
 
 }  // namespace pw

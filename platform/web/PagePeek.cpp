@@ -1,4 +1,4 @@
-#include "platform/web/PageInspect.h"
+#include "platform/web/PagePeek.h"
 
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
@@ -26,7 +26,7 @@ nlohmann::json describeObject(Runtime& rt, const SceneObject& o) {
 
 }  // namespace
 
-nlohmann::json inspectGame(Runtime& rt, const std::string& what, const std::string& name) {
+nlohmann::json peekGame(Runtime& rt, const std::string& what, const std::string& name) {
     if (what == "scene") {
         const Scene* s = rt.activeScene();
         if (!s) return nullptr;
