@@ -17,6 +17,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "race/GameManager.h"
 #include "race/PlatformSpawner.h"
 #include "race/PlayerScript.h"
@@ -279,6 +280,22 @@ Outcome race(Level& l, Driving driving) {
 }
 
 const int kSampleLevels[] = {1, 17, 34, 51};
+
+// The shipped HUD's coin effect: every coin reaches the counter and refreshes it.
+TEST(LevelScenes, TheWinsCoinsAllArriveAtTheCounter) {
+    Level l(1);
+    int writes = 0;
+    l.rt.trace().written.subscribe(
+        [&](const TraceJson& e) { writes += e["ev"] == "store" && e["key"] == "coins"; });
+    auto* hud = l.object("HUD").getComponent<canvasManager>();
+    ASSERT_NE(hud, nullptr);
+    hud->coins += 150;
+    hud->WinMethod();
+    l.frames(180);
+    EXPECT_TRUE(l.logged("Finished"));
+    EXPECT_EQ(writes, 20);
+    EXPECT_EQ(l.object("CoinText").getComponent<Text>()->text, std::to_string(hud->coins));
+}
 
 TEST(LevelScenes, ARunnerThatCollectsAlongTheRouteWins) {
     for (int index : kSampleLevels) {

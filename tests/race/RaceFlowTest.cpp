@@ -52,11 +52,13 @@ TEST(RaceFlow, ARunnerOnItsColumnOfBricksWinsLevelOne) {
     EXPECT_EQ(race.logs("Reached!"), 1);
     EXPECT_EQ(race.logs("GameOver!!"), 0);
     EXPECT_GE(race.logs("addPos!"), 1);
-    // 100 coins at the start, then each block's payment stored as it is made.
+    // 100 coins at the start, then each block's payment stored as it is made (the coins flying
+    // to the counter store the balance again as they arrive).
     std::vector<int> coins = race.storedCoins();
+    EXPECT_TRUE(std::is_sorted(coins.begin(), coins.end()));
+    coins.erase(std::unique(coins.begin(), coins.end()), coins.end());
     ASSERT_GE(coins.size(), 2u);
     EXPECT_EQ(coins.front(), 100);
-    EXPECT_TRUE(std::is_sorted(coins.begin(), coins.end()));
     EXPECT_EQ(race.dump("NoText")["text"],
               "X" + std::to_string(coins.back() - coins[coins.size() - 2]));
     EXPECT_TRUE(race.visible("WinPanel"));

@@ -223,6 +223,9 @@ Json shopPanel() {
     return panel;
 }
 
+// The coins burst out from the centre and hang where they are until the effect steers them to
+// the counter. No gravity: the effect lands a coin on the counter once per frame, and a pull
+// between its passes would keep every coin short of counting as arrived.
 Json coinEffect() {
     Json fx = node("CoinFx", "CoinFx");
     fx["pos"] = vec3(540, 960, 0);
@@ -230,9 +233,8 @@ Json coinEffect() {
                                                   {"burstCount", 20},
                                                   {"maxParticles", 60},
                                                   {"startLifetime", 3.0},
-                                                  {"startSpeed", 900.0},
+                                                  {"startSpeed", 400.0},
                                                   {"spread", 180.0},
-                                                  {"gravity", vec3(0, -900, 0)},
                                                   {"startColor", colour({1.0f, 0.82f, 0.2f, 1})},
                                                   {"startSize", 64.0},
                                                   {"space", "Screen"}}));
