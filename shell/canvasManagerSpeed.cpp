@@ -44,7 +44,9 @@ void canvasManager::SpeedUp() {
     setLabel(speedlevel, "Level" + std::to_string(speedupLevel));
 }
 
+// An advert still playing when the top level was bought with coins grants nothing more.
 void canvasManager::grantSpeedLevel() {
+    if (speedupLevel >= speedupMaxLevel) return;
     ++speedupLevel;
     setLabel(speedlevel, "Level" + std::to_string(speedupLevel));
     if (PlayerScript* player = runner()) player->SpeedUp(speedupLevel);

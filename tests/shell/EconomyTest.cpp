@@ -257,6 +257,23 @@ TEST(Speed, WithOneCoinShortAPressAsksForTheAdvert) {
     EXPECT_EQ(canvasManager::Instance->coins, 999);
 }
 
+// Level 49 and 999 coins: the advert is asked for, the gift pays 150 and the top level is bought
+// for coins before the advert ends; its grant then adds nothing.
+TEST(Speed, AnAdvertEndingAfterTheTopLevelWasBoughtGrantsNothingMore) {
+    ShellSession s(json{{"store", {{"coins", 999}, {"speed", 49}}}});
+    s.frames(2).step({R"({"click": "SpeedUpAd"})"}).frames(1);
+    s.step({R"({"click": "GiftButton"})"}).frames(1);
+    s.step({R"({"click": "SpeedUpPrice"})"}).frames(1);
+    std::size_t from = s.mark();
+    s.step({kGranted}).frames(2).dump({"SpeedUpMax", "SpeedLevelText", "Tips"});
+    ShellTrace t = s.trace();
+    EXPECT_TRUE(t.writes("speed", from).empty());
+    EXPECT_EQ(t.text("SpeedLevelText"), "Level50");
+    EXPECT_TRUE(t.visible("SpeedUpMax"));
+    EXPECT_FALSE(t.visible("Tips"));
+    EXPECT_EQ(s.runtime().store().getInt("speed", 0), 50);
+}
+
 // Balances changed by the gift and by an unlock switch the button within one frame.
 TEST(Speed, TheButtonFollowsTheBalance) {
     ShellSession s(json{{"store", {{"coins", 900}}}});
