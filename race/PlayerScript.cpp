@@ -11,6 +11,7 @@
 #include "race/GameManager.h"
 #include "race/PlatformSpawner.h"
 #include "shell/AudioManager.h"
+#include "shell/ClampedSum.h"
 #include "shell/canvasManager.h"
 
 namespace pw {
@@ -141,7 +142,7 @@ void PlayerScript::onTriggerEnter(Collider& other) {
         rewardCoin = *pay;
         if (canvasManager* hud = canvasManager::Instance.get()) {
             if (Text* label = hud->noText.get()) label->text = "X" + std::to_string(*pay);
-            hud->coins += *pay;
+            hud->coins = clampedSum(hud->coins, *pay);
             runtime().store().setInt("coins", hud->coins);
         }
         if (isJumped) {

@@ -10,6 +10,7 @@
 #include "race/PlayerScript.h"
 #include "shell/AndroidInterface.h"
 #include "shell/AudioManager.h"
+#include "shell/ClampedSum.h"
 #include "shell/HudWidgets.h"
 
 namespace pw {
@@ -81,7 +82,7 @@ void canvasManager::onFirstRun() {
     setShown(speedupBtnPrice, coins >= kSpeedPrice);
     setShown(speedupBtnAd, coins < kSpeedPrice);
     layOutStrip();
-    UpdateUnlock(store.getInt(std::to_string(charIndex + 1), 0) == 1);
+    UpdateUnlock(store.getInt(std::to_string(clampedSum(charIndex, 1)), 0) == 1);
     if (speed >= speedupMaxLevel) showSpeedMax();
 }
 

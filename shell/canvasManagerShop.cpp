@@ -4,6 +4,7 @@
 
 #include "ads/facade/QVRGlobal.h"
 #include "engine/core/Runtime.h"
+#include "shell/ClampedSum.h"
 #include "shell/HudWidgets.h"
 #include "shell/RewardedAdvert.h"
 #include "shell/canvasManager.h"
@@ -31,7 +32,7 @@ shopScript* canvasManager::selectedSlot() const {
 }
 
 bool canvasManager::selectedUnlocked() const {
-    return runtime().store().getInt(std::to_string(charIndex + 1), 0) != 0;
+    return runtime().store().getInt(std::to_string(clampedSum(charIndex, 1)), 0) != 0;
 }
 
 void canvasManager::UnlockRandom() {

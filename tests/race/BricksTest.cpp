@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/media/Tween.h"
 #include "shell/canvasManager.h"
 #include "tests/race/RaceFixture.h"
@@ -290,6 +292,11 @@ TEST_F(Bricks, ABlockPaysEachTimeItIsTouched) {
     EXPECT_EQ(logs.back(), "1");
     EXPECT_EQ(canvasManager::Instance->coins, 200);
     EXPECT_EQ(rt.store().getInt("coins", 0), 200);
+    // A balance read from a damaged store stays at the top instead of overflowing.
+    canvasManager::Instance->coins = std::numeric_limits<int>::max();
+    place("Player", {0.0f, 1.0f, 23.0f});
+    ASSERT_TRUE(frameUntil([&] { return count(logs, "addPos!") == 3; }));
+    EXPECT_EQ(canvasManager::Instance->coins, std::numeric_limits<int>::max());
 }
 
 TEST_F(Bricks, ABlockWithoutANumberPaysNothingAndTheRunGoesOn) {

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Rewards, ADamagedStoreCannotOverflowTheCounts) {
     const int top = std::numeric_limits<int>::max();
-    ShellSession s(json{{"store", {{"coins", top}, {"levelshow", top}}}});
+    ShellSession s(json{{"store", {{"coins", top}, {"levelshow", top}, {"charno", top}}}});
     s.frames(2).step({R"({"click": "GiftButton"})", kSendNext});
     ShellTrace t = s.trace();
     EXPECT_EQ(t.writes("coins").back(), top);
