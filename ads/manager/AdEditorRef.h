@@ -15,6 +15,7 @@ struct AdEditorRef {
 
 template <>
 struct FieldCodec<AdEditorRef> {
+    static constexpr bool readsNull = true;
     static void read(const Json& j, AdEditorRef& v, ReadContext& ctx) {
         if (j.is_null()) {
             v.path.reset();

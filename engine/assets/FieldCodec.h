@@ -24,6 +24,25 @@ struct EnumNames;
 template <class V, class = void>
 struct FieldCodec;
 
+// A member that is null is unset: the field keeps its value (a fresh record's default), except
+// where the field's codec reads null itself (`static constexpr bool readsNull = true`): optional
+// values, references and asset names, which null empties.
+template <class V>
+concept ReadsNull = requires {
+    FieldCodec<V>::readsNull;
+};
+
+template <class V>
+bool skipsNull(const Json& j) {
+    return j.is_null() && !ReadsNull<V>;
+}
+
+// Reads a member's value into its field by the rule above.
+template <class V>
+void readMember(const Json& j, V& v, ReadContext& ctx) {
+    if (!skipsNull<V>(j)) FieldCodec<V>::read(j, v, ctx);
+}
+
 template <>
 struct FieldCodec<bool> {
     static void read(const Json& j, bool& v, ReadContext& ctx) {
@@ -55,11 +74,9 @@ struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
     static Json write(V v, WriteContext&) { return v; }
 };
 
-// A null string member is unset: the field keeps the value it has (a fresh record's default).
 template <>
 struct FieldCodec<std::string> {
     static void read(const Json& j, std::string& v, ReadContext& ctx) {
-        if (j.is_null()) return;
         if (!j.is_string()) ctx.fail("expected a string");
         v = j.get<std::string>();
     }
@@ -106,6 +123,7 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
 
 template <class V>
 struct FieldCodec<std::optional<V>> {
+    static constexpr bool readsNull = true;
     static void read(const Json& j, std::optional<V>& v, ReadContext& ctx) {
         if (j.is_null()) {
             v.reset();
@@ -141,6 +159,7 @@ struct FieldCodec<std::vector<V>> {
 // References are spelled as text and resolved once every object of the file exists.
 template <class T>
 struct FieldCodec<Ref<T>> {
+    static constexpr bool readsNull = true;
     static void read(const Json& j, Ref<T>& v, ReadContext& ctx) {
         v.reset();
         if (j.is_null()) return;

@@ -9,8 +9,8 @@
 namespace pw {
 
 // The authored fields of a record or component type, by member name: reads them from JSON
-// (unknown members and wrong types are errors naming the member), writes them back for dumps
-// and copies. A type lists its fields in `static void fields(FieldTable<T>&)`.
+// (unknown members and wrong types are errors naming the member, null members are unset), writes
+// them back for dumps and copies. A type lists its fields in `static void fields(FieldTable<T>&)`.
 template <class T>
 class FieldTable {
   public:
@@ -23,13 +23,12 @@ class FieldTable {
 
     template <class V, class Base>
     requires std::is_base_of_v<Base, T> FieldTable& field(std::string name, V Base::*member) {
-        fields_.push_back({std::move(name), "",
-                           [member](T& t, const Json& j, ReadContext& ctx) {
-                               FieldCodec<V>::read(j, t.*member, ctx);
-                           },
-                           [member](const T& t, WriteContext& ctx) {
-                               return FieldCodec<V>::write(t.*member, ctx);
-                           }});
+        fields_.push_back(
+            {std::move(name), "",
+             [member](T& t, const Json& j, ReadContext& ctx) { readMember(j, t.*member, ctx); },
+             [member](const T& t, WriteContext& ctx) {
+                 return FieldCodec<V>::write(t.*member, ctx);
+             }});
         return *this;
     }
 
@@ -40,6 +39,7 @@ class FieldTable {
         fields_.push_back(
             {std::move(name), "",
              [set](T& t, const Json& j, ReadContext& ctx) {
+                 if (skipsNull<V>(j)) return;
                  V v{};
                  FieldCodec<V>::read(j, v, ctx);
                  set(t, std::move(v));

@@ -86,7 +86,7 @@ SceneObject& ObjectReader::readObject(const Json& j, SceneObject* parent) {
     std::string name;
     if (j.contains("name")) {
         ctx_.member = "name";
-        FieldCodec<std::string>::read(j["name"], name, ctx_);
+        readMember(j["name"], name, ctx_);
     }
     SceneObject& o = runtime_.createObject(name, parent);
     if (!top_) top_ = ObjectRef(o);
@@ -109,7 +109,7 @@ SceneObject& ObjectReader::readObject(const Json& j, SceneObject* parent) {
 SceneObject& ObjectReader::readTemplateUse(const Json& j, SceneObject* parent) {
     ctx_.member = "template";
     std::string path;
-    FieldCodec<std::string>::read(j["template"], path, ctx_);
+    readMember(j["template"], path, ctx_);
     for (auto it = j.begin(); it != j.end(); ++it) {
         ctx_.member = it.key();
         if (it.key() == "components" || it.key() == "children" || !kObjectMembers.count(it.key())) {
@@ -130,7 +130,7 @@ SceneObject& ObjectReader::readTemplateUse(const Json& j, SceneObject* parent) {
     if (j.contains("name")) {
         ctx_.member = "name";
         std::string name = o.name();
-        FieldCodec<std::string>::read(j["name"], name, ctx_);
+        readMember(j["name"], name, ctx_);
         o.setName(name);
     }
     readPlacement(o, j);
@@ -141,7 +141,7 @@ void ObjectReader::readPlacement(SceneObject& o, const Json& j) {
     auto member = [&](const char* key, auto& value) {
         if (!j.contains(key)) return false;
         ctx_.member = key;
-        FieldCodec<std::decay_t<decltype(value)>>::read(j[key], value, ctx_);
+        readMember(j[key], value, ctx_);
         return true;
     };
     std::string id;

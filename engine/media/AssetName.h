@@ -28,6 +28,7 @@ using AudioMixerGroup = AssetName<MixerGroupKind>;
 
 template <class Kind>
 struct FieldCodec<AssetName<Kind>> {
+    static constexpr bool readsNull = true;
     static void read(const Json& j, AssetName<Kind>& v, ReadContext& ctx) {
         v = {};
         if (!j.is_null()) FieldCodec<std::string>::read(j, v.name, ctx);

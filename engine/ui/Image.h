@@ -8,6 +8,7 @@ namespace pw {
 
 template <>
 struct FieldCodec<Sprite> {
+    static constexpr bool readsNull = true;
     static void read(const Json& j, Sprite& v, ReadContext& ctx) {
         if (j.is_null()) {
             v = {};

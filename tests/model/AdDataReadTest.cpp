@@ -86,6 +86,16 @@ TEST(AdDataRead, EnumerationsByNumberAndNullAsUnset) {
     EXPECT_FALSE(ad->adId.has_value());
     EXPECT_FALSE(ad->showKey.has_value());
     EXPECT_EQ(ad->closeKey, "");
+    // A null member of any kind is unset: the field keeps its default.
+    const AdData defaults;
+    auto nulls = read(R"({"class": "AdData", "channel": null, "adType": null, "param": null,
+                          "isFirst": null, "openId": null, "CDTime": null})");
+    EXPECT_EQ(nulls->channel, defaults.channel);
+    EXPECT_EQ(nulls->adType, defaults.adType);
+    EXPECT_EQ(nulls->param, defaults.param);
+    EXPECT_EQ(nulls->isFirst, defaults.isFirst);
+    EXPECT_EQ(nulls->openId, defaults.openId);
+    EXPECT_EQ(nulls->CDTime, defaults.CDTime);
 }
 
 TEST(AdDataRead, BadDataNamesFileAndMember) {
@@ -103,7 +113,6 @@ TEST(AdDataRead, BadDataNamesFileAndMember) {
         {R"({"class": "AdData", "openId": 5})", "openId", "expected a string"},
         {R"({"class": "AdData", "adType": "initVideo"})", "adType", "unknown value"},
         {R"({"class": "AdData", "adType": 14})", "adType", "unknown value"},
-        {R"({"class": "AdData", "channel": null})", "channel", "unknown value"},
         {R"({"class": "VIVOData", "showKey": 5})", "showKey", "expected a string"},
         {R"({"adType": "initBanner"})", "class", "missing"},
         {R"({"class": "OppoData"})", "class", "unknown class 'OppoData'"},
