@@ -132,7 +132,9 @@ void PlayerScript::onTriggerEnter(Collider& other) {
             play("dead");
         }
     }
-    if (touched.compareTag("final")) {
+    // The finish glide carries the runner onto its block through whatever lies on the way;
+    // the blocks it passes through are not touched by the run and pay nothing.
+    if (touched.compareTag("final") && !finishMoving_) {
         logLine("addPos!");
         lastPos = &touched;
         play("final");

@@ -279,6 +279,24 @@ TEST_F(Bricks, WaterAfterTheFinishLineGlidesToTheFirstBlock) {
     EXPECT_TRUE(object("Player").activeSelf());
 }
 
+// A fall into the water after the line glides the runner back onto the block it touched last;
+// the blocks the glide passes through on its way pay nothing.
+TEST_F(Bricks, TheGlideBackFromTheWaterPaysNoBlockOnItsWay) {
+    load();
+    place("Player", {0.0f, 1.0f, 15.0f});
+    runner().speed = 10.0f;
+    frames();
+    startRace();
+    ASSERT_TRUE(frameUntil([&] { return count(logs, "addPos!") == 2; }));
+    EXPECT_EQ(canvasManager::Instance->coins, 250);
+    place("Player", {0.0f, -3.8f, 50.0f});  // in the water past block 3
+    ASSERT_TRUE(frameUntil([&] { return anim().isTriggerSet("Win"); }));
+    EXPECT_NEAR(glm::distance(pos("Player"), pos("Blocks/2")), 0.0f, 1e-3);
+    EXPECT_EQ(count(logs, "addPos!"), 2);
+    EXPECT_EQ(canvasManager::Instance->coins, 250);
+    EXPECT_EQ(runner().rewardCoin, 100);
+}
+
 TEST_F(Bricks, ABlockPaysEachTimeItIsTouched) {
     load();
     place("Player", {0.0f, 1.0f, 15.0f});
