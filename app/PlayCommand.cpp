@@ -18,6 +18,7 @@
 #include "engine/store/SqliteStore.h"
 #include "engine/ui/Button.h"
 #include "platform/GameWindow.h"
+#include "race/levelloader.h"
 
 namespace pw {
 namespace {
@@ -75,6 +76,7 @@ int playGame(const PlayOptions& options, const ViewOpener& openView) {
             throw std::invalid_argument("--level " + std::to_string(*options.level) + ": " +
                                         *problem);
         }
+        rt.platform().launchOptions[levelloader::kLaunchLevel] = *options.level;
     }
     std::ofstream traceFile;
     if (options.trace) {
@@ -106,10 +108,9 @@ int playGame(const PlayOptions& options, const ViewOpener& openView) {
     RaceWatch watch(rt);
     Autopilot autopilot(rt, options.seed);
     if (options.autopilot) autopilot.setMode(Autopilot::Mode::Full);
-    // The boot scene brings up the process-wide objects and its loader the stored level; a
-    // level asked for replaces that one before it runs.
+    // The boot scene brings up the process-wide objects, and its loader the level asked for or
+    // the stored one.
     rt.start(0);
-    int jump = options.level.value_or(-1);
 
     // One frame of play: the person's keys and the autopilot's input, the frame, then what the
     // view shows; false once the levels asked for are finished.
@@ -117,10 +118,6 @@ int playGame(const PlayOptions& options, const ViewOpener& openView) {
         if (std::optional<char> key = view->key()) pressKey(rt, *key);
         autopilot.beforeFrame();
         rt.runFrame(seconds);
-        if (jump >= 0) {
-            if (rt.activeScene()->buildIndex != jump) rt.requestSceneLoad(jump);
-            jump = -1;
-        }
         if (options.levels && watch.finishedLevels() >= *options.levels) return false;
         watch.afterFrame();
         view->frame(watch);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/assets/JsonInput.h"
+#include "race/Levels.h"
 
 namespace pw {
 namespace {
@@ -62,10 +63,10 @@ PageOptions parsePageOptions(const std::string& query,
         };
         if (name == "level") {
             auto n = integerOfText<int>(value);
-            if (n && *n >= 0)
+            if (n && *n >= 0 && *n <= kSdkTestScene)
                 o.level = *n;
             else
-                skip("needs a whole number >= 0");
+                skip("needs a build index from 0 to " + std::to_string(kSdkTestScene));
         } else if (name == "autopilot" || name == "trace") {
             bool& flag = name == "autopilot" ? o.autopilot : o.trace;
             if (value == "1" || value == "true" || value.empty())

@@ -6,9 +6,10 @@
 
 namespace pw {
 
-// What the page's address asks for: ?level=N starts at build index N instead of the stored
-// level, ?autopilot=1 lets the autopilot race, ?channel=NAME and ?host=sim|none as the options
-// of play, ?seed=S seeds every random draw, ?trace=1 writes the event trace to the console.
+// What the page's address asks for: ?level=N starts at build index N (1 to 52) instead of the
+// stored level (0: the stored level, as without it), ?autopilot=1 lets the autopilot race,
+// ?channel=NAME and ?host=sim|none as the options of play, ?seed=S seeds every random draw,
+// ?trace=1 writes the event trace to the console.
 struct PageOptions {
     std::optional<int> level;
     bool autopilot = false;

@@ -22,6 +22,7 @@
 #include "platform/web/PagePeek.h"
 #include "platform/web/WebSound.h"
 #include "platform/web/WebWindow.h"
+#include "race/levelloader.h"
 
 namespace pw {
 namespace {
@@ -80,7 +81,11 @@ class Page {
         if (!window_) throw std::runtime_error(why);
         autopilot_ = std::make_unique<Autopilot>(rt_, options.seed);
         if (options.autopilot) autopilot_->setMode(Autopilot::Mode::Full);
-        rt_.start(options.level.value_or(0));
+        // The boot scene brings up the process-wide objects, and its loader the level asked for
+        // or the stored one.
+        if (options.level.value_or(0) > 0)
+            rt_.platform().launchOptions[levelloader::kLaunchLevel] = *options.level;
+        rt_.start(0);
         emscripten_set_visibilitychange_callback(this, true, onVisibility);
     }
 

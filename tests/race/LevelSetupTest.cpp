@@ -159,12 +159,14 @@ struct LoaderCase {
     const char* name;
     std::map<std::string, int> stored;
     int loaded;
+    Json launch = nullptr;  // the launch option naming the level to start at
 };
 
 class LevelLoader : public RaceFixture, public testing::WithParamInterface<LoaderCase> {};
 
 TEST_P(LevelLoader, OwnsTheFirstCharacterAndLoadsTheStoredLevel) {
     rt.store().preset(GetParam().stored);
+    if (!GetParam().launch.is_null()) rt.platform().launchOptions["level"] = GetParam().launch;
     load(kLoader);
     frames(2);
     ASSERT_NE(rt.activeScene(), nullptr);
@@ -177,7 +179,9 @@ INSTANTIATE_TEST_SUITE_P(Launches, LevelLoader,
                                          LoaderCase{"StoredLevel", {{"level", 17}}, 17},
                                          LoaderCase{"LastLevel", {{"level", 51}}, 51},
                                          LoaderCase{"BelowTheLevels", {{"level", 0}}, 1},
-                                         LoaderCase{"AboveTheLevels", {{"level", 52}}, 1}),
+                                         LoaderCase{"AboveTheLevels", {{"level", 52}}, 1},
+                                         LoaderCase{"LaunchedAtALevel", {{"level", 17}}, 3, 3},
+                                         LoaderCase{"LaunchedOutOfRange", {{"level", 17}}, 17, 53}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -51,11 +51,11 @@ TEST(PageOptions, SkipsAValueItCannotUseAndSaysWhich) {
         const char* warning;
     };
     for (const Case& c : {
-             Case{"?level=-1", "page option level=-1 skipped: needs a whole number >= 0"},
-             Case{"?level=3x", "page option level=3x skipped: needs a whole number >= 0"},
+             Case{"?level=-1", "page option level=-1 skipped: needs a build index from 0 to 52"},
+             Case{"?level=3x", "page option level=3x skipped: needs a build index from 0 to 52"},
+             Case{"?level=53", "page option level=53 skipped: needs a build index from 0 to 52"},
              Case{"?level=99999999999",
-                  "page option level=99999999999 skipped: needs a whole "
-                  "number >= 0"},
+                  "page option level=99999999999 skipped: needs a build index from 0 to 52"},
              Case{"?autopilot=yes", "page option autopilot=yes skipped: takes 1 or 0"},
              Case{"?trace=2", "page option trace=2 skipped: takes 1 or 0"},
              Case{"?host=android", "page option host=android skipped: takes sim or none"},
