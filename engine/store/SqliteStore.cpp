@@ -88,11 +88,15 @@ std::optional<std::string> storeProblem(sqlite3* db, const fs::path& path) {
     if (rc != SQLITE_DONE) fail(db, path, "cannot read");
     if (check != Rows{"ok"}) return "integrity check failed: " + check.front();
 
-    Rows tables = query(db, path, "SELECT name FROM sqlite_schema WHERE type = 'table'");
+    // SQLite's own tables (statistics of ANALYZE, say) belong to any database; type names are
+    // case-blind.
+    Rows tables = query(db, path,
+                        "SELECT name FROM sqlite_schema WHERE type = 'table' "
+                        "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
     if (tables.empty()) return std::nullopt;
     if (tables != Rows{"settings"}) return "it holds tables other than settings";
     Rows columns = query(db, path,
-                         "SELECT name || ' ' || type || ' ' || \"notnull\" || ' ' || pk "
+                         "SELECT name || ' ' || upper(type) || ' ' || \"notnull\" || ' ' || pk "
                          "FROM pragma_table_info('settings') ORDER BY cid");
     if (columns != Rows{"key TEXT 0 1", "value INTEGER 1 0"}) {
         return "its settings table has other columns";

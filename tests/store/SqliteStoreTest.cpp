@@ -115,6 +115,21 @@ TEST_F(SqliteStoreTest, StoredValuesThatAreNotIntsReadAsDefault) {
     EXPECT_TRUE(log_.empty());
 }
 
+// SQLite's own statistics tables and type names in any case are still a store of ours.
+TEST_F(SqliteStoreTest, AnAnalysedStoreOrOneWrittenInLowerCaseIsKept) {
+    for (const char* make : {"CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+                             "INSERT INTO settings VALUES ('coins', 7); ANALYZE",
+                             "CREATE TABLE settings(key text primary key, value integer not null);"
+                             "INSERT INTO settings VALUES ('coins', 7)"}) {
+        SCOPED_TRACE(make);
+        fs::remove(path());
+        runSql(path(), make);
+        EXPECT_EQ(open()->all(), (Values{{"coins", 7}}));
+        EXPECT_TRUE(log_.empty());
+        EXPECT_FALSE(fs::exists(aside(1)));
+    }
+}
+
 struct BadFile {
     const char* name;
     void (*make)(const fs::path& path);
