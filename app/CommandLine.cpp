@@ -6,6 +6,7 @@
 
 #include "ads/model/Channel.h"
 #include "engine/assets/JsonInput.h"
+#include "engine/store/SqliteStore.h"
 #include "race/Levels.h"
 
 namespace pw {
@@ -153,6 +154,29 @@ std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
     return std::make_pair(w, h);
 }
 
+namespace {
+
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec)) return true;
+    return std::filesystem::weakly_canonical(a, ec) == std::filesystem::weakly_canonical(b, ec);
+}
+
+}  // namespace
+
+std::optional<std::string> traceClash(const std::filesystem::path& trace,
+                                      const std::filesystem::path* script,
+                                      const std::filesystem::path* dataDir) {
+    const std::string named = "--trace: " + quote(trace.string());
+    if (script && sameFile(trace, *script)) return named + " is the script";
+    if (!dataDir) return std::nullopt;
+    const std::string store = SqliteStore::inFolder(*dataDir).string();
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        if (sameFile(trace, store + suffix)) return named + " is a file of the settings store";
+    }
+    return std::nullopt;
+}
+
 CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& out,
                              std::ostream& err) {
     CommandLine cl;
@@ -164,6 +188,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
     CLI::App* run = app.add_subcommand(
         "run", "Runs a scenario script headless and deterministically, writing its trace");
     addRunOptions(*run, cl.run);
+    app.require_subcommand(0, 1);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -175,6 +200,12 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
         for (const CLI::App* sub : app.get_subcommands())
             help = "plankway " + sub->get_name() + " --help";
         err << "plankway: " << oneLine(e.what()) << " (see " << help << ")\n";
+        cl.exitStatus = 2;
+        return cl;
+    }
+    if (play->parsed() && cl.play.level == kSdkTestScene && cl.play.levels) {
+        err << "plankway: --levels: the SDK test scene (--level " << kSdkTestScene
+            << ") has no level to finish (see plankway play --help)\n";
         cl.exitStatus = 2;
         return cl;
     }

@@ -33,6 +33,12 @@ struct RunOptions {
     std::optional<std::filesystem::path> data;
 };
 
+// Why the trace cannot go to that file: it is the script or a file of the settings store in the
+// data folder, which the trace would overwrite; nothing when it can.
+std::optional<std::string> traceClash(const std::filesystem::path& trace,
+                                      const std::filesystem::path* script,
+                                      const std::filesystem::path* dataDir);
+
 struct CommandLine {
     // Exit: the command line was answered (help or version, status 0) or is bad (status 2).
     enum class Command { Exit, Play, Run } command = Command::Exit;

@@ -78,8 +78,12 @@ int playGame(const PlayOptions& options, const ViewOpener& openView) {
         }
         rt.platform().launchOptions[levelloader::kLaunchLevel] = *options.level;
     }
+    std::filesystem::path data = options.data.value_or(defaultDataDir());
     std::ofstream traceFile;
     if (options.trace) {
+        if (auto clash = traceClash(*options.trace, nullptr, &data)) {
+            throw std::invalid_argument(*clash);
+        }
         traceFile.open(*options.trace);
         if (!traceFile) {
             std::cerr << "cannot write the trace file " << quote(options.trace->string()) << "\n";
@@ -87,9 +91,8 @@ int playGame(const PlayOptions& options, const ViewOpener& openView) {
         }
         rt.trace().setOutput(&traceFile);
     }
-    std::filesystem::path data = options.data.value_or(defaultDataDir());
     rt.platform().dataDir = data;
-    rt.setStore(SqliteStore::open(data / "settings.db", [&rt](const std::string& l) {
+    rt.setStore(SqliteStore::open(SqliteStore::inFolder(data), [&rt](const std::string& l) {
         std::cerr << l << "\n";
         rt.log().write(l);
     }));
@@ -142,6 +145,10 @@ int playGame(const PlayOptions& options, const ViewOpener& openView) {
     watch.finish();
     view->frame(watch);
     view->close(watch.results());
+    if (options.trace && !traceFile.flush()) {
+        std::cerr << "cannot write the trace file " << quote(options.trace->string()) << "\n";
+        return 1;
+    }
     return 0;
 }
 

@@ -46,7 +46,7 @@ void ScenarioRunner::setUp() {
     rt.time().setFixedDeltaTime(boot.fixedDt);
     if (dataDir_) {
         rt.platform().dataDir = *dataDir_;
-        rt.setStore(SqliteStore::open(*dataDir_ / "settings.db",
+        rt.setStore(SqliteStore::open(SqliteStore::inFolder(*dataDir_),
                                       [&rt](const std::string& line) { rt.log().write(line); }));
     }
     rt.store().preset(boot.store);

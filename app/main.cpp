@@ -1,5 +1,7 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "app/CommandLine.h"
 #include "app/PlayCommand.h"
@@ -12,6 +14,12 @@
 namespace {
 
 int runScript(const pw::RunOptions& options) {
+    if (options.trace) {
+        const std::filesystem::path* data = options.data ? &*options.data : nullptr;
+        if (auto clash = pw::traceClash(*options.trace, &options.script, data)) {
+            throw std::invalid_argument(*clash);
+        }
+    }
     pw::Script script = pw::loadScript(options.script);
     std::ofstream file;
     if (options.trace) {
@@ -22,8 +30,15 @@ int runScript(const pw::RunOptions& options) {
             return 1;
         }
     }
-    pw::ScenarioRunner runner(std::move(script), options.trace ? file : std::cout, options.data);
+    std::ostream& out = options.trace ? static_cast<std::ostream&>(file) : std::cout;
+    pw::ScenarioRunner runner(std::move(script), out, options.data);
     runner.run();
+    if (!out.flush()) {
+        std::cerr << "cannot write the trace to "
+                  << (options.trace ? pw::quote(options.trace->string()) : "standard output")
+                  << "\n";
+        return 1;
+    }
     return 0;
 }
 

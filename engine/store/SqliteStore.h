@@ -35,6 +35,11 @@ class SqliteStore final : public SettingsStore {
   public:
     using LogFn = std::function<void(const std::string&)>;
 
+    // The store's file in a data folder.
+    static std::filesystem::path inFolder(const std::filesystem::path& dataDir) {
+        return dataDir / "settings.db";
+    }
+
     // Opens or creates the database at path (parent folders created). A file that is not a valid
     // store (not SQLite, wrong schema, integrity check fails) is moved aside to "<path>.corrupt-N"
     // (first free N), one log line says so naming both paths, and a fresh store is started.

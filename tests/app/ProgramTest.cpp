@@ -70,6 +70,16 @@ TEST(Program, BadScriptLineAndBadAssetNameWhatIsWrong) {
         << r.err;
 }
 
+// A trace that cannot be written is a failure, not a run that went well.
+TEST(Program, ATraceThatCannotBeWrittenFailsTheRun) {
+    TempAssets dir;
+    dir.write("s.jsonl", "{\"frames\": 1}\n");
+    ProgramResult r =
+        plankway(dir, "run " + (dir.root() / "s.jsonl").string() + " --trace /dev/full");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "cannot write the trace to '/dev/full'\n");
+}
+
 TEST(Program, DataFolderHoldsTheSettingsStore) {
     TempAssets dir;
     dir.write("s.jsonl", "{\"frames\": 1}\n");
