@@ -112,7 +112,7 @@ class Page {
 
   private:
     // The adverts on screen, each with the screen rectangle of its one control (close, or skip
-    // for a video once allowed) or null.
+    // for a video once allowed) or null, and whether it is a banner strip.
     nlohmann::json adverts() {
         nlohmann::json out = nlohmann::json::array();
         const AdScreenOverlay* ads = window_->adverts();
@@ -122,7 +122,9 @@ class Page {
             nlohmann::json control = nullptr;
             if (l.hasControl)
                 control = {l.control.min.x, l.control.min.y, l.control.max.x, l.control.max.y};
-            out.push_back({{"seconds", s.seconds}, {"control", control}});
+            out.push_back({{"seconds", s.seconds},
+                           {"control", control},
+                           {"strip", s.look == AdScreenOverlay::Look::Strip}});
         }
         return out;
     }

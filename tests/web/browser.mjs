@@ -212,9 +212,10 @@ if (!hasLevels) {
     await p.touchscreen.tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
     await until(() => p.peek('object', 'PlayButton'), (b) => !b || !b.visible, 10,
                 'the race to start');
-    // The play button's placement brings an interstitial a moment later, which holds the game.
+    // The play button's placement brings an interstitial a moment later, which holds the game
+    // (the banner strips do not).
     try {
-      await until(() => p.peek('adverts'), (a) => a.length > 0, 3, 'an advert');
+      await until(() => p.peek('adverts'), (a) => a.some((ad) => !ad.strip), 3, 'an advert');
     } catch {
       return p;
     }
