@@ -11,7 +11,7 @@
 #include "race/GameManager.h"
 #include "race/PlatformSpawner.h"
 #include "shell/AudioManager.h"
-#include "shell/ClampedSum.h"
+#include "engine/core/ClampedSum.h"
 #include "shell/canvasManager.h"
 
 namespace pw {

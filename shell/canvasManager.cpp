@@ -10,7 +10,7 @@
 #include "race/PlayerScript.h"
 #include "shell/AndroidInterface.h"
 #include "shell/AudioManager.h"
-#include "shell/ClampedSum.h"
+#include "engine/core/ClampedSum.h"
 #include "shell/HudWidgets.h"
 
 namespace pw {

@@ -8,7 +8,7 @@
 #include "race/GameManager.h"
 #include "race/Levels.h"
 #include "shell/AudioManager.h"
-#include "shell/ClampedSum.h"
+#include "engine/core/ClampedSum.h"
 #include "shell/HudWidgets.h"
 #include "shell/canvasManager.h"
 

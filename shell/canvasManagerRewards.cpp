@@ -6,7 +6,7 @@
 #include "ads/facade/QVRGlobal.h"
 #include "engine/core/Runtime.h"
 #include "race/PlayerScript.h"
-#include "shell/ClampedSum.h"
+#include "engine/core/ClampedSum.h"
 #include "shell/HudWidgets.h"
 #include "shell/RewardedAdvert.h"
 #include "shell/canvasManager.h"

@@ -4,7 +4,7 @@
 
 #include "ads/facade/QVRGlobal.h"
 #include "engine/core/Runtime.h"
-#include "shell/ClampedSum.h"
+#include "engine/core/ClampedSum.h"
 #include "shell/HudWidgets.h"
 #include "shell/RewardedAdvert.h"
 #include "shell/canvasManager.h"

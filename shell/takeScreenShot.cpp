@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/ClampedSum.h"
 #include "engine/core/Runtime.h"
 #include "engine/media/ScreenCapture.h"
 #include "shell/CaptureFiles.h"
@@ -47,7 +48,7 @@ void takeScreenShot::capture(const std::string& tag, int scale) {
     } else {
         logLine("takeScreenShot: " + file + " not written: " + withoutFolder(error, folder));
     }
-    store.setInt("number", number + 1);
+    store.setInt("number", clampedSum(number, 1));
 }
 
 }  // namespace pw

@@ -4,6 +4,7 @@
 #include "ads/manager/QVROrvoAdManager.h"
 #include "ads/manager/ShortestDecimal.h"
 #include "bridge/QVRBridge.h"
+#include "engine/core/ClampedSum.h"
 #include "engine/core/Runtime.h"
 
 namespace pw {
@@ -96,7 +97,7 @@ bool QVROrvoAdManager::firstRequestLock(const std::string& key, QVRShowAD& ad) {
     ad.isFirst = true;
     if (ad.isInterval) {
         ShowLog("lock!!! , number of intervals - 1.");
-        if (!intervalPool.contains(key)) intervalPool.set(key, ad.interval - 1);
+        if (!intervalPool.contains(key)) intervalPool.set(key, clampedSum(ad.interval, -1));
     }
     if (ad.isCD) {
         ShowLog("lock!!!，open timekeeper");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "engine/ui/Canvas.h"
 #include "shell/AndroidInterface.h"
@@ -66,6 +67,16 @@ TEST(Screenshots, WithoutADataFolderTheRunGetsATemporaryOne) {
     ASSERT_FALSE(folder.empty());
     EXPECT_EQ(pngSize(folder / "Plankway_ScreenShot-108X192-0.png"), std::make_pair(108, 192));
     std::filesystem::remove_all(folder);
+}
+
+// A counter read from a damaged store stays at the top instead of overflowing.
+TEST(Screenshots, TheCounterStopsAtTheTop) {
+    TempAssets data;
+    json boot = captureBoot("Plankway");
+    boot["store"] = {{"number", std::numeric_limits<int>::max()}};
+    ShellSession s(boot, data.root());
+    s.step({R"({"key": "G"})"}).frames(1);
+    EXPECT_EQ(s.trace().writes("number"), std::vector<int>{std::numeric_limits<int>::max()});
 }
 
 // A capture that cannot be written logs one line without the machine's folder, and the counter
