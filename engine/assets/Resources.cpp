@@ -32,6 +32,12 @@ std::optional<fs::path> Resources::findResource(const std::string& resourcePath)
 }
 
 nlohmann::json Resources::readJson(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) throw AssetError(file.string(), "", "is not a file");
+    if (fs::file_size(file, ec) > kMaxAssetBytes) {
+        throw AssetError(file.string(), "",
+                         "larger than " + std::to_string(kMaxAssetBytes >> 20) + " MiB");
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) throw AssetError(file.string(), "", "cannot be read");
     std::stringstream text;
@@ -57,14 +63,18 @@ std::vector<std::string> Resources::listFolder(const std::string& resourceFolder
         fs::path dir = root / "resources" / folder;
         std::error_code ec;
         if (!fs::is_directory(dir, ec)) continue;
-        std::vector<std::string> names;
+        // In byte order of the file names, extension included ("a-b.json" before "a.json").
+        std::vector<std::string> files;
         for (const auto& entry : fs::directory_iterator(dir, ec)) {
             if (entry.is_regular_file() && entry.path().extension() == ".json") {
-                names.push_back(entry.path().stem().string());
+                files.push_back(entry.path().filename().string());
             }
         }
-        std::sort(names.begin(), names.end());
-        for (std::string& name : names) name = folder + "/" + name;
+        std::sort(files.begin(), files.end());
+        std::vector<std::string> names;
+        for (const std::string& file : files) {
+            names.push_back(folder + "/" + file.substr(0, file.size() - 5));
+        }
         return names;
     }
     return {};

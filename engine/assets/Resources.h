@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -19,7 +20,9 @@ class Resources {
     std::optional<std::filesystem::path> find(const std::string& relative) const;
     std::optional<std::filesystem::path> findResource(const std::string& resourcePath) const;
 
-    // Reads a JSON file; throws AssetError naming the file when it does not parse.
+    // Reads a JSON file of at most kMaxAssetBytes; throws AssetError naming the file when it is
+    // no such file or does not parse.
+    static constexpr std::uintmax_t kMaxAssetBytes = 16u << 20;
     static nlohmann::json readJson(const std::filesystem::path& file);
     // The resource's JSON, or nothing when no root has it.
     std::optional<nlohmann::json> loadResource(const std::string& resourcePath) const;

@@ -54,7 +54,7 @@ TEST_F(AdDataFolder, ChannelUnitsWithoutSlotGetDistinctNewOnes) {
 }
 
 TEST_F(AdDataFolder, LoadsInByteOrderOfFileNames) {
-    for (const char* name : {"a2", "a10", "B", "a", "_x"}) {
+    for (const char* name : {"a2", "a10", "B", "a", "_x", "a-b"}) {
         unit(std::string("Ad/Init/VIVO/") + name,
              std::string(R"({"class": "VIVOData", "showKey": ")") + name + "\"}");
     }
@@ -62,11 +62,24 @@ TEST_F(AdDataFolder, LoadsInByteOrderOfFileNames) {
     auto loaded = loadAdDataFolder(resources, "Ad/Init/VIVO", hashes);
     std::vector<std::string> keys;
     for (const auto& ad : loaded) keys.push_back(*ad->showKey);
-    EXPECT_EQ(keys, (std::vector<std::string>{"B", "_x", "a", "a10", "a2"}));
+    // "a-b.json" before "a.json": '-' sorts below '.'.
+    EXPECT_EQ(keys, (std::vector<std::string>{"B", "_x", "a-b", "a", "a10", "a2"}));
 }
 
 TEST_F(AdDataFolder, EmptyOrMissingFolderLoadsNothing) {
     EXPECT_TRUE(loadAdDataFolder(resources, "Ad/Init/NONE", hashes).empty());
+}
+
+TEST_F(AdDataFolder, AnOversizedUnitIsABadAssetNotARead) {
+    unit("Ad/Init/OPPO/huge", "");
+    std::filesystem::resize_file(assets.root() / "resources/Ad/Init/OPPO/huge.json",
+                                 Resources::kMaxAssetBytes + 1);
+    try {
+        loadAdDataFolder(resources, "Ad/Init/OPPO", hashes);
+        FAIL() << "no error";
+    } catch (const AssetError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("huge.json: larger than 16 MiB"));
+    }
 }
 
 TEST_F(AdDataFolder, BadUnitNamesItsFile) {
