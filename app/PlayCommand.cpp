@@ -104,6 +104,7 @@ int playGame(const PlayOptions& options, const ViewOpener& openView) {
         window = GameWindow::open(rt, {rt.platform().productName, options.width, options.height},
                                   why, !options.autopilot);
         if (!window) settings.notice = "no window (" + why + "): playing headless";
+        if (window && !window->soundProblem().empty()) std::cerr << window->soundProblem() << "\n";
     }
     // Beside a window the terminal only lists what happens; without one it is the game's view.
     std::unique_ptr<PlayView> view = openView && !window ? openView(settings) : nullptr;

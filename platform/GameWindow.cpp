@@ -71,7 +71,8 @@ void GameWindow::openSound(const SoundOpener& open) {
     std::string why;
     sound_ = open([mixer](float* out, int frames) { mixer->render(out, frames); }, why);
     if (!sound_) {
-        runtime_.log().write(why + ": playing without sound");
+        soundProblem_ = why + ": playing without sound";
+        runtime_.log().write(soundProblem_);
         return;
     }
     auto output = std::make_unique<MixerOutput>(mixer, runtime_.resources(), runtime_.trace(),

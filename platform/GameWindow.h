@@ -54,6 +54,8 @@ class GameWindow {
     double frameSeconds();
     // The simulated network's adverts on screen; null without the simulated network.
     const AdScreenOverlay* adverts() const { return ads_.get(); }
+    // One line saying why the game plays silent; empty when the sound device plays.
+    const std::string& soundProblem() const { return soundProblem_; }
 
   private:
     GameWindow(Runtime& runtime, std::unique_ptr<Window> window);
@@ -68,6 +70,7 @@ class GameWindow {
     SimHost* sim_ = nullptr;
     MixerOutput* output_ = nullptr;  // owned by the runtime
     std::unique_ptr<AudioDevice> sound_;
+    std::string soundProblem_;
     Signal<const Scene&>::Token titleToken_ = 0;
     std::vector<WindowEvent> events_;
     std::chrono::steady_clock::time_point lastFrame_;

@@ -1,11 +1,45 @@
 #include "platform/sdl/SdlAudio.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "platform/sdl/SystemAllocations.h"
 
 namespace pw {
+namespace {
+
+// Holds standard error at /dev/null for its lifetime: the sound libraries below SDL write their
+// own lines there while they look for a device, and the reason a device cannot be had is told
+// once, by the caller.
+class QuietStderr {
+  public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        int null = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
+}  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::open(AudioPull pull, std::string& error) {
     SystemAllocations systemState;
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no sound (") + SDL_GetError() + ")";
         return nullptr;

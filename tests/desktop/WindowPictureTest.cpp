@@ -100,6 +100,8 @@ TEST(WindowPicture, ACaptureThroughTheGKeyIsARealFrameOfTheLevel) {
     fs::path file = waitForCapture(data.root(), 20.0);
     ASSERT_FALSE(file.empty()) << "no capture written:\n" << log();
     game.stop();
+    // Without a sound device the game says so in one line of its own, not the sound library's.
+    EXPECT_EQ(log().find("ALSA lib"), std::string::npos) << log();
     // The store outlives the window: the capture counter was written.
     auto store = SqliteStore::open(data.root() / "settings.db", [](const std::string&) {});
     EXPECT_EQ(store->getInt("number", 0), 1);
