@@ -21,6 +21,7 @@ void Image::fields(FieldTable<Image>& t) {
     t.field("sprite", &Image::sprite)
         .dumpAs("sprite")
         .field("color", &Image::color)
+        .dumpAs("color")
         .property<float>(
             "fill", [](const Image& i) { return i.fillAmount(); },
             [](Image& i, float v) { i.setFillAmount(v); })
