@@ -58,21 +58,26 @@ void keyStep(const Json& step, ScenarioRunner& r) {
     r.runtime().input().queueKey(key);
 }
 
-void messageStep(const Json& step, ScenarioRunner& r) {
-    const Json& m = stepMember(step, "message");
-    if (!m.is_object()) badStep("'message' must be an object");
+// The {"object", "method", "arg"} object of a message or send step.
+const Json& callMembers(const Json& step, const char* kind) {
+    const Json& m = stepMember(step, kind);
+    if (!m.is_object()) badStep(std::string("'") + kind + "' must be an object");
     for (auto it = m.begin(); it != m.end(); ++it) {
         if (it.key() != "object" && it.key() != "method" && it.key() != "arg")
-            badStep("message takes no member " + quote(it.key()));
+            badStep(std::string(kind) + " takes no member " + quote(it.key()));
     }
+    return m;
+}
+
+void messageStep(const Json& step, ScenarioRunner& r) {
+    const Json& m = callMembers(step, "message");
     HostMessage msg{stepText(m, "object"), stepText(m, "method"), std::nullopt};
     if (m.contains("arg")) msg.arg = stepText(m, "arg");
     r.runtime().host().postMessage(std::move(msg));
 }
 
 void sendStep(const Json& step, ScenarioRunner& r) {
-    const Json& m = stepMember(step, "send");
-    if (!m.is_object()) badStep("'send' must be an object");
+    const Json& m = callMembers(step, "send");
     std::string object = stepText(m, "object"), method = stepText(m, "method");
     CallArg arg;
     if (auto it = m.find("arg"); it != m.end()) {
@@ -92,6 +97,9 @@ void sendStep(const Json& step, ScenarioRunner& r) {
 
 void dumpStep(const Json& step, ScenarioRunner& r) {
     std::string what = stepText(step, "dump");
+    if (what != "object" && step.contains("name")) {
+        badStep("dump " + quote(what) + " takes no member 'name'");
+    }
     if (what == "store") {
         dumpStore(r.runtime());
     } else if (what == "scene") {

@@ -58,6 +58,7 @@ void scheduleStep(const Json& step, ScenarioRunner&) {
 void queryStep(const Json& step, ScenarioRunner& r) {
     const std::string what = stepText(step, "query");
     if (what == "channel") {
+        if (step.contains("key")) badStep("query \"channel\" takes no member 'key'");
         r.runtime().trace().write("query", {{"channel", channelName(QVRGlobal::GetChannel())}});
     } else if (what == "reward_ready") {
         const std::string key = stepText(step, "key");
