@@ -10,6 +10,9 @@ const std::string kHud = "HUD";
 const Rgba kWhite{1, 1, 1, 1};
 const Rgba kInk{0.22f, 0.18f, 0.30f, 1};
 const Rgba kDim{0.02f, 0.03f, 0.10f, 0.62f};
+// The start menu's lowest row sits above the banner strip that adverts put along the bottom
+// of the screen (about a tenth of its height).
+constexpr double kBannerClear = 180;
 
 Json hudCall(const std::string& method) {
     return call(kHud, method);
@@ -76,7 +79,7 @@ Json noticeButton(const std::string& name, const Place& p, const std::string& ty
 
 Json speedButtons() {
     Json box = node("SpeedUp");
-    addComponent(box, uiRect({1, 0, -40, 140, 380, 330, 1, 0}));
+    addComponent(box, uiRect({1, 0, -40, kBannerClear + 140, 380, 330, 1, 0}));
     addChild(box, textNode("SpeedLevelText", {0.5, 1, 0, 0, 380, 60, 0.5, 1}, "Level0", 44, kWhite,
                            "SpeedLevelText"));
     Place button{0.5, 0, 0, 0, 380, 150, 0.5, 0};
@@ -110,21 +113,23 @@ Json gamePanel() {
     addChild(menu,
              textNode("Hint", {0.5, 0.64, 0, 0, 900, 80}, "Hold and drag to steer", 48, kWhite));
     addChild(menu,
-             buttonNode("PlayButton", {0.5, 0.3, 0, 0, 600, 180}, "btn_green",
+             buttonNode("PlayButton", {0.5, 0.52, 0, 0, 600, 180}, "btn_green",
                         {hudCall("playButton"), call("HUD/GamePanel/StartMenu", "SetActive", 0)},
                         "PLAY", 88, "icon_play"));
-    addChild(menu, buttonNode("ShopButton", {0, 0, 40, 170, 150, 150, 0, 0}, "btn_round_purple",
-                              {call("HUD/ShopPanel", "SetActive", 1)}, "", 0, "icon_shop"));
-    addChild(menu, textNode("ShopCaption", {0, 0, 115, 140, 200, 50}, "SHOP", 36, kWhite));
-    addChild(menu, buttonNode("GiftButton", {0, 0, 40, 390, 150, 150, 0, 0}, "btn_round_orange",
-                              {hudCall("RewardButton")}, "", 0, "icon_gift"));
-    addChild(menu, textNode("GiftCaption", {0, 0, 115, 360, 200, 50}, "+150", 36, kWhite));
+    const double up = kBannerClear;
+    addChild(menu,
+             buttonNode("ShopButton", {0, 0, 40, up + 170, 150, 150, 0, 0}, "btn_round_purple",
+                        {call("HUD/ShopPanel", "SetActive", 1)}, "", 0, "icon_shop"));
+    addChild(menu, textNode("ShopCaption", {0, 0, 115, up + 140, 200, 50}, "SHOP", 36, kWhite));
+    addChild(menu, buttonNode("GiftButton", {0, 0, 40, up + 390, 150, 150, 0, 0},
+                              "btn_round_orange", {hudCall("RewardButton")}, "", 0, "icon_gift"));
+    addChild(menu, textNode("GiftCaption", {0, 0, 115, up + 360, 200, 50}, "+150", 36, kWhite));
     addChild(menu, speedButtons());
     addChild(menu,
-             noticeButton("PrivacyButton", {0.5, 0, -240, 40, 200, 72}, "PRIVACY", "Privacy"));
-    addChild(menu, noticeButton("AgeButton", {0.5, 0, 240, 40, 200, 72}, "AGE", "Age 12+"));
-    addChild(menu,
-             noticeButton("MoreGamesButton", {0.5, 0, 0, 40, 250, 72}, "MORE_GAME", "More games"));
+             noticeButton("PrivacyButton", {0.5, 0, -240, up + 40, 200, 72}, "PRIVACY", "Privacy"));
+    addChild(menu, noticeButton("AgeButton", {0.5, 0, 240, up + 40, 200, 72}, "AGE", "Age 12+"));
+    addChild(menu, noticeButton("MoreGamesButton", {0.5, 0, 0, up + 40, 250, 72}, "MORE_GAME",
+                                "More games"));
     return panel;
 }
 
