@@ -176,7 +176,9 @@ Script readScript(std::istream& in, const fs::path& path) {
                 reader.read(it.key(), it.value(), script.folder());
             }
         } else if (boot != j->end()) {
-            throw ScriptError(name, number, "boot is only allowed on the first line");
+            throw ScriptError(name, number,
+                              first ? "the boot line holds boot and nothing else"
+                                    : "boot is only allowed on the first line");
         } else {
             script.steps.push_back({number, std::move(*j)});
         }

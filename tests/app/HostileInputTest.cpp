@@ -199,6 +199,10 @@ std::vector<Hostile> hostileInputs() {
          "play --size 10x10"},
         {"SizeNotWxH", "", {}, "not '540x960x'", "play --size 540x960x"},
         {"SizeSigned", "", {}, "not '+540x960'", "play --size +540x960"},
+        {"BootBesideAStep",
+         R"({"boot": {}, "frames": 1})",
+         {},
+         "s.jsonl:1: the boot line holds boot and nothing else"},
         // Members a step does not take.
         {"SendExtraMember",
          R"({"send": {"object": "SDKManager", "method": "onAdComplete", "extra": 1}})",
