@@ -138,6 +138,12 @@ void addRunOptions(CLI::App& run, RunOptions& r) {
         ->check(kFolder);
 }
 
+bool sameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec)) return true;
+    return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
+}
+
 }  // namespace
 
 std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
@@ -153,16 +159,6 @@ std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
     if (w < kMin || h < kMin || w > kMax || h > kMax) return std::nullopt;
     return std::make_pair(w, h);
 }
-
-namespace {
-
-bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
-    std::error_code ec;
-    if (std::filesystem::equivalent(a, b, ec)) return true;
-    return std::filesystem::weakly_canonical(a, ec) == std::filesystem::weakly_canonical(b, ec);
-}
-
-}  // namespace
 
 std::optional<std::string> traceClash(const std::filesystem::path& trace,
                                       const std::filesystem::path* script,

@@ -153,9 +153,7 @@ void Runtime::keepAcrossLoads(SceneObject& object) {
 
 std::vector<SceneObject*> Runtime::roots() const {
     std::vector<SceneObject*> out;
-    for (const Scene* scene : {kept_.get(), active_.get()}) {
-        for (auto& r : scene->roots) out.push_back(r.get());
-    }
+    forEachRoot([&out](SceneObject& root) { out.push_back(&root); });
     return out;
 }
 
