@@ -7,6 +7,7 @@
 #include "app/PlayCommand.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScriptError.h"
+#include "app/balance/BalanceCommand.h"
 #include "app/terminal/TerminalView.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/JsonInput.h"
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
                 return pw::playGame(cl.play, pw::openTerminalView);
             case pw::CommandLine::Command::Run:
                 return runScript(cl.run);
+            case pw::CommandLine::Command::Balance:
+                return pw::runBalance(cl.balance);
         }
     } catch (const std::invalid_argument& e) {
         return fail(std::string("plankway: ") + e.what(), 2);

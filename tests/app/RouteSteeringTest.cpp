@@ -27,7 +27,7 @@ struct Drive {
 // starting at `at` heading `heading` degrees.
 Drive runStraight(float speed, std::uint64_t seed, glm::vec2 at, float heading, double seconds) {
     Random random(seed);
-    RouteSteering steering(at, {{0.8f, 3.0f}, {0.8f, 400.0f}}, random);
+    RouteSteering steering(at, {{0.8f, 3.0f}, {0.8f, 400.0f}}, skilledPlayer(), random);
     Drive run;
     double off = 0.0;
     int counted = 0;
@@ -60,7 +60,7 @@ TEST(RouteSteering, KeepsNearTheRouteAtEverySpeedTheRunnerReaches) {
             Drive run = runStraight(speed, seed, {0.0f, 0.0f}, 0.0f, 20.0);
             EXPECT_LT(run.meanOff, 1.0f);
             EXPECT_LT(run.worstOff, 3.0f);
-            EXPECT_LE(run.biggestDrag, 25.0f * kFrame + 1e-4f);
+            EXPECT_LE(run.biggestDrag, skilledPlayer().dragLimit * kFrame + 1e-4f);
             EXPECT_FALSE(run.turnedBack);
         }
     }
