@@ -81,8 +81,9 @@ void Autopilot::steer() {
             steering_->look(ground(at.position()), heading, seconds);
         SceneObject* stack = script->_CollectBrickPos.get();
         int carried = stack ? static_cast<int>(stack->childCount()) : 0;
-        drag = steering_->steer(
-            seconds, seeker_->target(seen.at, seen.heading, steering_->speedSeen(), carried));
+        drag =
+            steering_->steer(seconds, seeker_->target(seen.at, seen.heading, script->currentSpeed(),
+                                                      steering_->lookAhead(), carried));
     }
     input.setAxis("Mouse X", drag);
     finger_.x += drag * kPixelsPerDrag;

@@ -10,6 +10,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "race/PlatformSpawner.h"
+#include "race/RacerPace.h"
+#include "race/aiScript.h"
 #include "race/finalEnd.h"
 
 namespace pw {
@@ -20,16 +22,20 @@ constexpr float kLookStep = 0.25f;
 constexpr float kLookHeight = 2.0f, kLookDepth = 3.0f;
 // A plank goes down every third frame of 1/60 s while the runner bridges.
 constexpr float kSecondsPerPlank = 0.05f;
-// The runner turns 2 degrees per unit of drag; a player keeps its turns this much wider than
-// its finger's fastest.
-constexpr float kTurnPerDrag = 2.0f;
-constexpr float kTurnSlack = 1.6f;
-// Bricks it considers: at least this far ahead, at most this far off its line; what getting
-// back to the line costs, per unit off it; the room it leaves before the edge, and per unit off
-// the line.
+// Steering for a point its look-ahead on, a player closes on a brick's column by about e every
+// half look-ahead: a brick is within its reach (this near its middle) once it has closed that
+// far.
+constexpr float kLineUpShare = 0.5f;
+constexpr float kReach = 0.5f;
+// Of the bricks it can take it goes for the nearest, a unit aside of the column it keeps to
+// counting as this many ahead; one that a rival runs up to (at most this far ahead of it, this
+// near its column) the rival takes first.
+constexpr float kAsideCost = 4.0f;
+constexpr float kRivalReach = 8.0f, kRivalSide = 1.0f;
+// Bricks it considers: at least this far ahead, at most this far off its line; the room it
+// leaves before the edge, and per unit off the line.
 constexpr float kNearest = 0.6f;
 constexpr float kSideReach = 5.0f;
-constexpr float kBackToLine = 0.35f;
 constexpr float kEdgeRoom = 1.5f, kEdgeRoomPerUnit = 2.0f;
 
 glm::vec2 facingOf(float headingDegrees) {
@@ -86,7 +92,7 @@ void BrickSeeker::lookAlongRoute() {
 // Planks for the gap at the runner's speed, as the player judges them, and what it adds.
 int BrickSeeker::judge(std::size_t gap, float speed) {
     if (gap >= gaps_.size()) return model_.finishBricks;
-    float spacing = std::max(speed, 1.0f) * kSecondsPerPlank;
+    float spacing = (model_.countsSpeed ? std::max(speed, 1.0f) : kCruiseSpeed) * kSecondsPerPlank;
     float planks = std::ceil(gaps_[gap].width / spacing);
     float share = 1.0f + model_.countBias + model_.countSpread * normalDraw(random_);
     return std::max(0, static_cast<int>(std::lround(planks * share)) + model_.countMargin);
@@ -107,29 +113,29 @@ bool BrickSeeker::visible(const Spot& spot) const {
     return o && o->childCount() > 0 && o->child(0)->activeSelf();
 }
 
-std::optional<float> BrickSeeker::detour(const Spot& spot, glm::vec2 at, glm::vec2 facing,
-                                         float speed, float edge, float slack) const {
-    if (!visible(spot)) return std::nullopt;
-    glm::vec2 d = spot.at - at;
-    float forward = glm::dot(d, facing);
-    float side = facing.x * d.y - facing.y * d.x;
+bool BrickSeeker::stillAhead(const Spot& spot, glm::vec2 at, glm::vec2 facing) const {
+    return visible(spot) && !contested(spot) && glm::dot(spot.at - at, facing) >= kNearest;
+}
+
+std::optional<float> BrickSeeker::cost(const Spot& spot, glm::vec2 at, glm::vec2 facing,
+                                       float ahead, float edge) const {
+    if (!visible(spot) || contested(spot)) return std::nullopt;
+    float forward = glm::dot(spot.at - at, facing);
     if (forward < kNearest || forward > model_.lookAhead) return std::nullopt;
     float off = std::abs(spot.at.x - lineX(spot.at.y));
     if (off > kSideReach || spot.at.y > edge - kEdgeRoom - kEdgeRoomPerUnit * off) {
         return std::nullopt;
     }
-    // The arc from the runner's heading through the spot, against its tightest turn.
-    float turnRate = model_.dragLimit * kTurnPerDrag * std::numbers::pi_v<float> / 180.0f;
-    float tightest = speed / turnRate * kTurnSlack * slack;
-    if (std::abs(side) > 1e-3f &&
-        (side * side + forward * forward) / (2.0f * std::abs(side)) < tightest) {
+    // It lines up with the brick's column on the way.
+    float aside = std::abs(spot.at.x - at.x);
+    if (forward < ahead * kLineUpShare * std::log(std::max(1.0f, aside / kReach)))
         return std::nullopt;
-    }
-    return glm::length(d) - forward + kBackToLine * off;
+    // It keeps to the column of the brick it went for last, while that column has bricks.
+    return forward + kAsideCost * std::abs(spot.at.x - column_);
 }
 
 std::optional<glm::vec2> BrickSeeker::target(glm::vec2 at, float headingDegrees, float speed,
-                                             int carried) {
+                                             float ahead, int carried) {
     if (!looked_) lookAlongRoute();
     if (at.y >= finishZ_) return std::nullopt;
     std::size_t gap = 0;
@@ -140,12 +146,14 @@ std::optional<glm::vec2> BrickSeeker::target(glm::vec2 at, float headingDegrees,
         judgedGap_ = gap;
         wanted_ = judge(gap, speed);
         chosen_ = -1;
+        column_ = lineX(at.y);
     }
     if (carried >= wanted_) return std::nullopt;
     float edge = gap < gaps_.size() ? gaps_[gap].z0 : finishZ_;
+    lookAtRivals();
     glm::vec2 facing = facingOf(headingDegrees);
-    // It keeps to the brick it chose while it can still take it.
-    if (chosen_ >= 0 && detour(spots_[chosen_], at, facing, speed, edge, 0.6f)) {
+    // It keeps to the brick it chose until it is by or gone.
+    if (chosen_ >= 0 && stillAhead(spots_[chosen_], at, facing)) {
         return spots_[chosen_].at;
     }
     chosen_ = -1;
@@ -153,16 +161,41 @@ std::optional<glm::vec2> BrickSeeker::target(glm::vec2 at, float headingDegrees,
     auto first = std::lower_bound(spots_.begin(), spots_.end(), at.y,
                                   [](const Spot& s, float z) { return s.at.y < z; });
     for (auto it = first; it != spots_.end() && it->at.y <= at.y + model_.lookAhead; ++it) {
-        const Spot& s = *it;
-        auto i = static_cast<std::size_t>(it - spots_.begin());
-        std::optional<float> cost = detour(s, at, facing, speed, edge, 1.0f);
-        if (cost && (chosen_ < 0 || *cost < best)) {
-            best = *cost;
-            chosen_ = static_cast<int>(i);
+        std::optional<float> c = cost(*it, at, facing, ahead, edge);
+        if (c && (chosen_ < 0 || *c < best)) {
+            best = *c;
+            chosen_ = static_cast<int>(it - spots_.begin());
         }
     }
     if (chosen_ < 0) return std::nullopt;
+    column_ = spots_[chosen_].at.x;
     return spots_[chosen_].at;
+}
+
+// Where the rivals still racing are now: a brick a rival runs up to is one it will take.
+void BrickSeeker::lookAtRivals() {
+    if (rivals_.empty()) {
+        rt_.findFirst(
+            [this](SceneObject& o) {
+                if (o.getComponent<aiScript>()) rivals_.emplace_back(&o);
+                return false;
+            },
+            false);
+    }
+    rivalsAt_.clear();
+    for (const ObjectRef& r : rivals_) {
+        SceneObject* o = r.get();
+        if (!o || !o->getComponent<aiScript>()) continue;
+        glm::vec3 p = std::as_const(*o).transform().position();
+        rivalsAt_.push_back({p.x, p.z});
+    }
+}
+
+bool BrickSeeker::contested(const Spot& spot) const {
+    return std::any_of(rivalsAt_.begin(), rivalsAt_.end(), [&](glm::vec2 r) {
+        float ahead = spot.at.y - r.y;
+        return ahead > 0.0f && ahead < kRivalReach && std::abs(spot.at.x - r.x) < kRivalSide;
+    });
 }
 
 }  // namespace pw

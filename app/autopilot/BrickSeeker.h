@@ -14,8 +14,9 @@ class Runtime;
 // Which brick a player goes for. It looks along its route once for the water under it (the gaps
 // it will bridge) and, as each gap comes up, judges how many bricks it takes at the runner's
 // speed, off by its model's misjudgement. While the runner carries fewer than that, it heads for
-// the cheapest brick it sees on the platform ahead: one it can turn to, near its line, that
-// leaves it room to get back to its line before the edge. Positions are on the ground plane as
+// the nearest brick it sees on the platform ahead that it can take: one far enough ahead to line
+// up with, near its line, that leaves it room to get back to its line before the edge, and that
+// no rival runs up to first. Positions are on the ground plane as
 // in RouteSteering; the route runs towards +z (the world's z, y here).
 class BrickSeeker {
   public:
@@ -28,8 +29,10 @@ class BrickSeeker {
                 Random& random);
 
     // The brick to head for now, the runner being at `at` (as the player sees it) with that
-    // heading and speed, carrying `carried` bricks; none when it means to follow its route.
-    std::optional<glm::vec2> target(glm::vec2 at, float headingDegrees, float speed, int carried);
+    // heading and speed, steering for a point `ahead` units on, carrying `carried` bricks; none
+    // when it means to follow its route.
+    std::optional<glm::vec2> target(glm::vec2 at, float headingDegrees, float speed, float ahead,
+                                    int carried);
 
     // The gaps along the route before the finish line, once the route has been looked at.
     const std::vector<Gap>& gaps() const { return gaps_; }
@@ -47,10 +50,13 @@ class BrickSeeker {
     int judge(std::size_t gap, float speed);
     float lineX(float z) const;
     bool visible(const Spot& spot) const;
-    // How much longer the way is through the spot than along the line, if the runner can take
-    // it; none when it cannot.
-    std::optional<float> detour(const Spot& spot, glm::vec2 at, glm::vec2 facing, float speed,
-                                float edge, float slack) const;
+    void lookAtRivals();
+    bool contested(const Spot& spot) const;
+    // How far the spot is, its way aside weighing more than ahead, if the runner can take it;
+    // none when it cannot.
+    std::optional<float> cost(const Spot& spot, glm::vec2 at, glm::vec2 facing, float ahead,
+                              float edge) const;
+    bool stillAhead(const Spot& spot, glm::vec2 at, glm::vec2 facing) const;
 
     Runtime& rt_;
     std::vector<glm::vec2> route_;
@@ -62,7 +68,10 @@ class BrickSeeker {
     std::vector<Spot> spots_;
     std::size_t judgedGap_ = static_cast<std::size_t>(-1);
     int wanted_ = -1;
-    int chosen_ = -1;  // index into spots_
+    int chosen_ = -1;      // index into spots_
+    float column_ = 0.0f;  // where across the brick it went for last lies
+    std::vector<ObjectRef> rivals_;
+    std::vector<glm::vec2> rivalsAt_;
 };
 
 }  // namespace pw

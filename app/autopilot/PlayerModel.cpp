@@ -11,14 +11,17 @@ PlayerModel skilledPlayer() {
 PlayerModel casualPlayer() {
     PlayerModel m;
     m.name = "casual";
-    m.reactionMin = 0.3;
-    m.reactionMax = 0.55;
-    m.steerGain = 1.3f;
-    m.dragLimit = 35.0f;
-    m.aimWander = 0.6f;
-    m.lookAhead = 7.0f;
-    m.countBias = 0.15f;
-    m.countSpread = 0.2f;
+    m.reactionMin = 0.25;
+    m.reactionMax = 0.4;
+    m.steerGain = 1.0f;
+    m.dragLimit = 40.0f;
+    m.steerAhead = 1.0f;
+    m.aimWander = 0.5f;
+    m.stillPerSecond = 0.3;
+    m.lookAhead = 16.0f;
+    m.countsSpeed = false;
+    m.countBias = 0.0f;
+    m.countSpread = 0.15f;
     m.countMargin = 0;
     m.finishBricks = 10;
     return m;

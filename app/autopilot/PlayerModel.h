@@ -14,19 +14,27 @@ struct PlayerModel {
     std::string name;
     // Seconds from what the runner does to the finger's answer, drawn once a race between the
     // two.
-    double reactionMin = 0.15, reactionMax = 0.3;
+    double reactionMin = 0.15, reactionMax = 0.25;
     // Drag ("Mouse X") per degree of heading error per second, and the fastest drag the finger
     // makes, per second (the runner turns 2 degrees per unit).
     float steerGain = 2.0f;
     float dragLimit = 60.0f;
+    // How far ahead it steers for: where the runner will be in this many seconds (at least 3
+    // units); a player that reacts late looks further ahead, or it weaves about its line.
+    float steerAhead = 0.8f;
     // How far its aim wanders about the point it heads for, scene units (one standard
-    // deviation; the aim drifts over about a second).
-    float aimWander = 0.25f;
-    // How far ahead of the runner it looks for the next brick, scene units.
-    float lookAhead = 12.0f;
-    // Its count of the bricks a gap takes: how many more than it judges it means to carry, as a
-    // share of its judgement, and how far that judgement is off from gap to gap (a share, one
-    // standard deviation), and whole bricks it adds for safety.
+    // deviation; the aim drifts over about a second), and how often a second it holds the finger
+    // still for a moment while the runner heads roughly the right way.
+    float aimWander = 0.12f;
+    double stillPerSecond = 0.1;
+    // How far ahead of the runner it looks for bricks (those on its line, and the next one to go
+    // aside for), scene units.
+    float lookAhead = 25.0f;
+    // Its count of the bricks a gap takes: whether it allows for its speed (a faster runner lays
+    // its planks further apart), how many more than it judges it means to carry, as a share of
+    // its judgement, how far that judgement is off from gap to gap (a share, one standard
+    // deviation), and whole bricks it adds for safety.
+    bool countsSpeed = true;
     float countBias = 0.1f;
     float countSpread = 0.0f;
     int countMargin = 2;

@@ -10,16 +10,14 @@
 namespace pw {
 namespace {
 
-// How far ahead on the route it aims: where the runner will be in this many seconds, and at
-// least this far. How near a point counts as passed.
-constexpr float kLookAheadSeconds = 0.8f;
+// How far ahead it aims at least (its model says how many seconds ahead), and how near a point
+// counts as passed.
 constexpr float kLookAheadMin = 3.0f;
 constexpr float kPassReach = 1.0f;
 // The aim wanders off the point over about this many seconds.
 constexpr double kAimDriftSeconds = 1.2;
-// Moments of holding the finger still: how often, how long, and only while the runner heads
-// roughly the right way.
-constexpr double kStillPerSecond = 0.3;
+// Moments of holding the finger still (how often is the model's): how long, and only while the
+// runner heads roughly the right way.
 constexpr double kStillMin = 0.3, kStillMax = 0.8;
 constexpr float kStillUnderDegrees = 15.0f;
 
@@ -74,7 +72,11 @@ const RouteSteering::Sighting& RouteSteering::look(glm::vec2 at, float headingDe
 float RouteSteering::steer(double seconds, std::optional<glm::vec2> target) {
     if ((route_.empty() && !target) || seconds <= 0.0 || seen_.empty()) return 0.0f;
     const Sighting& seen = seen_.front();
-    glm::vec2 aim = target ? *target : aimPoint(seen.at);
+    // A brick nearer than its look-ahead: it lines up with the brick's column beyond it.
+    float ahead = lookAhead();
+    glm::vec2 aim = !target                         ? aimPoint(seen.at)
+                    : target->y - seen.at.y < ahead ? glm::vec2(target->x, seen.at.y + ahead)
+                                                    : *target;
     glm::vec2 way = aim - seen.at;
     float length = glm::length(way);
     if (length > 0.0f) aim += glm::vec2(way.y, -way.x) / length * aimOff_;
@@ -85,7 +87,7 @@ float RouteSteering::steer(double seconds, std::optional<glm::vec2> target) {
         stillFor_ -= seconds;
         return 0.0f;
     }
-    if (random_.value() < kStillPerSecond * seconds) {
+    if (random_.value() < model_.stillPerSecond * seconds) {
         stillFor_ = random_.range(static_cast<float>(kStillMin), static_cast<float>(kStillMax));
     }
     float most = model_.dragLimit * static_cast<float>(seconds);
@@ -126,7 +128,7 @@ glm::vec2 RouteSteering::aimPoint(glm::vec2 at) const {
     // From the runner's place on the leg, a look-ahead further along the route, which goes
     // straight on beyond its last point.
     float t = std::max(0.0f, glm::dot(at - a, along));
-    float left = std::max(kLookAheadMin, kLookAheadSeconds * speedSeen());
+    float left = lookAhead();
     if (t >= length && next_ + 1 == route_.size()) return a + along * (t + left);
     glm::vec2 point = a + along * std::min(t, length);
     for (std::size_t i = next_; i < route_.size() && left > 0.0f; ++i) {
@@ -141,6 +143,10 @@ glm::vec2 RouteSteering::aimPoint(glm::vec2 at) const {
     }
     if (left > 0.0f) point += lastDirection() * left;
     return point;
+}
+
+float RouteSteering::lookAhead() const {
+    return std::max(kLookAheadMin, model_.steerAhead * speedSeen());
 }
 
 glm::vec2 RouteSteering::lastDirection() const {

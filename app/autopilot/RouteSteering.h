@@ -40,6 +40,8 @@ class RouteSteering {
 
     // The runner's speed over the sightings kept (about a reaction time).
     float speedSeen() const;
+    // How far ahead of the runner it aims.
+    float lookAhead() const;
     double reactionSeconds() const { return reaction_; }
     std::size_t nextPoint() const { return next_; }
     const std::vector<glm::vec2>& route() const { return route_; }

@@ -24,10 +24,15 @@ constexpr int kFramesBeforePlay = 3;
 constexpr double kLongestRace = 200.0;
 // A rival below this height is in the water.
 constexpr float kInWater = -1.5f;
+// The runner touches the finish line's trigger (0.6 deep) with its body (0.45 round) this far
+// before the line.
+constexpr float kTouchesLine = 0.3f + 0.45f + 0.1f;
 // A spot is on the runner's way when it lies this near its route's line; a rival takes a brick
-// when it is the racer nearest the spot as it hides, within this reach.
+// when it is the racer nearest the spot as it hides, within this reach; the runner sees it
+// when the spot lies ahead of it, at most this far.
 constexpr float kRunnersWay = 2.4f;
 constexpr float kTakeReach = 1.0f;
+constexpr float kInSight = 30.0f;
 
 const char* const kRivalNames[kRivals] = {"Ai", "Ai_1", "Ai_2"};
 
@@ -59,7 +64,7 @@ class SpotWatch {
     }
 
     // Counts the spots near a rival that hid since the last look, when that rival stood nearer
-    // to them than the runner.
+    // to them than the runner, and the runner was coming up to them in sight.
     int takenBy(glm::vec2 rival, glm::vec2 runner) {
         int taken = 0;
         auto first = std::lower_bound(spots_.begin(), spots_.end(), rival.y - kTakeReach,
@@ -67,8 +72,10 @@ class SpotWatch {
         for (auto it = first; it != spots_.end() && it->at.y <= rival.y + kTakeReach; ++it) {
             SceneObject* brick = it->brick.get();
             bool shown = brick && brick->activeSelf();
+            float ahead = it->at.y - runner.y;
             if (it->shown && !shown && glm::distance(it->at, rival) <= kTakeReach &&
-                glm::distance(it->at, rival) < glm::distance(it->at, runner)) {
+                glm::distance(it->at, rival) < glm::distance(it->at, runner) && ahead > 0.0f &&
+                ahead <= kInSight) {
                 ++taken;
             }
             it->shown = shown;
@@ -113,15 +120,17 @@ class TrialWatch {
 
     void afterFrame(double seconds) {
         SceneObject* runner = runner_.get();
-        glm::vec2 runnerAt = runner ? ground(std::as_const(*runner)) : glm::vec2(0.0f, -1e9f);
-        if (runner && r_.raceSeconds < 0.0 && runnerAt.y >= finishZ_ &&
-            r_.outcome != TrialResult::Outcome::Drowned) {
+        bool racing = runner && runner->activeInHierarchy() && r_.raceSeconds < 0.0;
+        glm::vec2 runnerAt = racing ? ground(std::as_const(*runner)) : glm::vec2(0.0f, -1e9f);
+        // The finish line logs the runner's taking of the finish as its trigger is touched; a
+        // runner beaten to it stops there, its run ended.
+        auto* script = runner ? runner->getComponent<PlayerScript>() : nullptr;
+        bool beaten =
+            racing && script && script->hasEnded() && runnerAt.y >= finishZ_ - kTouchesLine;
+        if (racing && r_.outcome != TrialResult::Outcome::Drowned && (reached_ || beaten)) {
             r_.raceSeconds = seconds;
-            auto* script = runner->getComponent<PlayerScript>();
             SceneObject* stack = script ? script->_CollectBrickPos.get() : nullptr;
             r_.bricksLeft = stack ? static_cast<int>(stack->childCount()) : 0;
-            // The finish line logs the runner's taking of the finish as its trigger is touched,
-            // before the runner's middle is across.
             r_.outcome = reached_ ? TrialResult::Outcome::Won : TrialResult::Outcome::Lost;
         }
         for (int a = 0; a < kRivals; ++a) {
