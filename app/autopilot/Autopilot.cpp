@@ -5,6 +5,7 @@
 
 #include "app/autopilot/RouteSteering.h"
 #include "engine/core/Runtime.h"
+#include "platform/InputFeed.h"
 #include "race/PlayerScript.h"
 
 namespace pw {
@@ -12,8 +13,7 @@ namespace {
 
 // Its numbers are a stream of their own, so that they leave the game's draws as they are.
 constexpr std::uint64_t kOwnStream = 0x5eed'a070'911e'7ull;
-// Pixels the finger moves per unit of "Mouse X"; it touches down low in the screen's middle.
-constexpr float kPixelsPerDrag = 10.0f;
+// It touches down low in the screen's middle.
 constexpr float kTouchHeight = 0.25f;
 
 glm::vec2 ground(const glm::vec3& p) {
@@ -63,18 +63,19 @@ void Autopilot::steer() {
         input.queuePointer(true);
         held_ = true;
     }
-    float drag = 0.0f;
+    float widths = 0.0f;
     // While an advert holds the game nothing moves, and a player waits for it with the finger
     // still.
     if (script->hasStarted() && rt_.time().timeScale() > 0.0) {
         glm::vec3 forward = runner->transform().forward();
         auto heading =
             static_cast<float>(std::atan2(forward.x, forward.z) * 180.0 / std::numbers::pi);
-        drag = steering_->drag(ground(runner->transform().position()), heading,
-                               rt_.time().realDeltaTime());
+        widths = steering_->drag(ground(runner->transform().position()), heading,
+                                 rt_.time().realDeltaTime());
     }
-    input.setAxis("Mouse X", drag);
-    finger_.x += drag * kPixelsPerDrag;
+    // The finger's move as the window's input turns it into "Mouse X".
+    input.setAxis("Mouse X", widths * InputFeed::kAxisPerWidth);
+    finger_.x += widths * static_cast<float>(rt_.platform().screenWidth);
     input.queuePointerPosition(finger_);
 }
 

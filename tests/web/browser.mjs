@@ -1,7 +1,8 @@
 // The page in a real browser: headless Chromium as a 412 × 915 phone with a touch screen. It
 // serves the build, opens the page with the autopilot racing, looks at the picture, steers the
-// runner by a drag, and reloads to see the stored progress kept. Prints the page's compressed
-// download size and its time to first frame. Exit 77 (skipped) only when Chromium cannot start.
+// runner by a drag (also on a tablet with two device pixels to a CSS pixel), and reloads to see
+// the stored progress kept. Prints the page's compressed download size and its time to first
+// frame. Exit 77 (skipped) only when Chromium cannot start.
 // Usage: node browser.mjs BUILD_DIR
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -21,6 +22,11 @@ const chromium = process.env.PW_CHROMIUM ?? '/usr/bin/chromium';
 const phone = {
   viewport: { width: 412, height: 915, deviceScaleFactor: 1, isMobile: true, hasTouch: true },
   userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) AppleWebKit/537.36 Chrome Mobile Safari/537.36',
+};
+// A tablet with two device pixels to a CSS pixel.
+const tablet = {
+  viewport: { width: 800, height: 1280, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  userAgent: phone.userAgent,
 };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -53,12 +59,13 @@ async function check(name, body) {
   }
 }
 
-async function openPage(context, query) {
+async function openPage(context, query, device = phone) {
   const page = await context.newPage();
   const lines = [];
   page.on('console', (m) => lines.push(m.text()));
   page.on('pageerror', (e) => lines.push(`page error: ${e.message}`));
-  await page.emulate(phone);
+  await page.emulate(device);
+  page.device = device;
   await page.goto(`${origin}/${query}`);
   await page.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
   page.lines = lines;
@@ -90,9 +97,11 @@ function colourCount(png, x0 = 0, y0 = 0, x1 = png.width, y1 = png.height) {
   return seen.size;
 }
 
-// The screen rectangle of a widget (pixels from the bottom left) in page pixels from the top left.
-function pageRect(widget, height) {
-  const [x0, y0, x1, y1] = widget.screenRect;
+// The screen rectangle of a widget (device pixels from the bottom left) in CSS pixels of the
+// device's page from the top left.
+function pageRect(widget, device) {
+  const scale = device.viewport.deviceScaleFactor, height = device.viewport.height;
+  const [x0, y0, x1, y1] = widget.screenRect.map((v) => v / scale);
   return { x0, y0: height - y1, x1, y1: height - y0 };
 }
 
@@ -197,18 +206,18 @@ if (!hasLevels) {
       if (Date.now() > end) throw new Error(`adverts stay up: ${JSON.stringify(adverts)}`);
       const control = adverts[adverts.length - 1].control;
       if (control) {
-        const r = pageRect({ screenRect: control }, phone.viewport.height);
+        const r = pageRect({ screenRect: control }, p.device);
         await p.touchscreen.tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
       }
       await sleep(300);
     }
   };
   // Opens a level and taps its play button, as a person starts a race.
-  const startRace = async (query) => {
-    const p = await openPage(context, query);
+  const startRace = async (query, device = phone) => {
+    const p = await openPage(context, query, device);
     const play = await until(() => p.peek('object', 'PlayButton'), (b) => b && b.visible, 20,
                              'the play button');
-    const r = pageRect(play, phone.viewport.height);
+    const r = pageRect(play, device);
     await p.touchscreen.tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
     await until(() => p.peek('object', 'PlayButton'), (b) => !b || !b.visible, 10,
                 'the race to start');
@@ -237,33 +246,37 @@ if (!hasLevels) {
         assert.ok(colourCount(png) > 40, `only ${colourCount(png)} colours`);
         const coins = await race.peek('object', 'CoinText');
         assert.ok(coins && coins.visible, 'the coin counter is not shown');
-        const r = pageRect(coins, png.height);
+        const r = pageRect(coins, phone);
         assert.ok(colourCount(png, r.x0, r.y0, r.x1, r.y1) > 2, 'the coin counter is not drawn');
       } finally {
         await race.close();
       }
     });
 
-    await check('a drag across a third of the screen turns the runner about 90 degrees', async () => {
-      const steer = await startRace('?level=1');
-      try {
-        const before = (await steer.peek('object', 'Player')).heading;
-        const y = phone.viewport.height * 0.6, x = phone.viewport.width * 0.3;
-        await steer.touchscreen.touchStart(x, y);
-        await sleep(300);  // a press turns only once held for 0.05 s
-        for (let i = 1; i <= 20; i++) {
-          await steer.touchscreen.touchMove(x + (phone.viewport.width / 3) * (i / 20), y);
-          await sleep(30);
+    for (const [name, device] of [['phone', phone], ['tablet', tablet]]) {
+      await check(`a drag across half the ${name}'s width turns the runner about 45 degrees`,
+                  async () => {
+        const steer = await startRace('?level=1', device);
+        try {
+          const before = (await steer.peek('object', 'Player')).heading;
+          const { width, height } = device.viewport;
+          const y = height * 0.6, x = width * 0.25;
+          await steer.touchscreen.touchStart(x, y);
+          await sleep(300);  // a press turns only once held for 0.05 s
+          for (let i = 1; i <= 20; i++) {
+            await steer.touchscreen.touchMove(x + (width / 2) * (i / 20), y);
+            await sleep(30);
+          }
+          await sleep(300);
+          await steer.touchscreen.touchEnd();
+          const after = (await steer.peek('object', 'Player')).heading;
+          const turn = ((after - before + 540) % 360) - 180;
+          assert.ok(turn > 38 && turn < 52, `turned ${turn.toFixed(1)} degrees`);
+        } finally {
+          await steer.close();
         }
-        await sleep(300);
-        await steer.touchscreen.touchEnd();
-        const after = (await steer.peek('object', 'Player')).heading;
-        const turn = ((after - before + 540) % 360) - 180;
-        assert.ok(turn > 60 && turn < 120, `turned ${turn.toFixed(1)} degrees`);
-      } finally {
-        await steer.close();
-      }
-    });
+      });
+    }
   }
 
   if (!features.autopilot) {
