@@ -24,14 +24,14 @@ bool isRacer(const SceneObject& o) {
     return o.compareTag("Player") || o.compareTag("ai");
 }
 
-// `stretch`, when given, is drawn in the object's own frame: a carried stack's hop.
+// `stretch`, when given, is drawn in the object's own frame: a carried stack's look.
 void walk(SceneGather& g, SceneObject& o, const glm::mat4& parent, double seconds,
           const glm::mat4* stretch = nullptr) {
     if (!o.activeSelf()) return;
     glm::mat4 world = parent * localMatrix(o.transform());
     if (stretch) world *= *stretch;
     const SceneObject* stack = nullptr;
-    glm::mat4 hop(1.0f);
+    glm::mat4 look(1.0f);
     for (const auto& c : o.components()) {
         Component* component = c.get();
         if (component->destroyed() || !component->enabled()) continue;
@@ -46,12 +46,12 @@ void walk(SceneGather& g, SceneObject& o, const glm::mat4& parent, double second
         } else if (auto* p = dynamic_cast<ParticleSystem*>(component)) {
             (p->space == ParticleSpace::Screen ? g.screenParticles : g.worldParticles).push_back(p);
         } else if (!stack && isRacer(o)) {
-            stack = g.stacks.holderOf(*component, seconds, hop);
+            stack = g.stacks.holderOf(*component, seconds, look);
         }
     }
     for (std::size_t i = 0; i < o.childCount(); ++i) {
         SceneObject& child = *o.child(i);
-        walk(g, child, world, seconds, &child == stack ? &hop : nullptr);
+        walk(g, child, world, seconds, &child == stack ? &look : nullptr);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "platform/render/StackBounce.h"
+#include "platform/render/StackLook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,8 @@ constexpr float kOmega = 22.0f, kDamping = 0.3f;
 constexpr float kKick = 3.3f;
 constexpr float kLiftPerStretch = 0.5f;
 constexpr double kLongestStep = 0.05;
-constexpr double kKeepSeconds = 5.0;  // a spring is kept this long without its racer drawn
+constexpr double kKeepSeconds = 5.0;   // a spring is kept this long without its racer drawn
+constexpr float kCarriedDepth = 0.5f;  // of a plank's depth
 
 const SceneObject* stackHolder(const Component& component) {
     if (auto* runner = dynamic_cast<const PlayerScript*>(&component))
@@ -30,8 +31,8 @@ const SceneObject* stackHolder(const Component& component) {
 
 }  // namespace
 
-const SceneObject* StackBounce::holderOf(const Component& component, double seconds,
-                                         glm::mat4& draw) {
+const SceneObject* StackLook::holderOf(const Component& component, double seconds,
+                                       glm::mat4& draw) {
     const SceneObject* holder = stackHolder(component);
     if (!holder) return nullptr;
     auto [it, fresh] = springs_.try_emplace(componentKey(component));
@@ -41,20 +42,19 @@ const SceneObject* StackBounce::holderOf(const Component& component, double seco
     return holder;
 }
 
-glm::mat4 StackBounce::advance(Spring& s, std::size_t bricks, double seconds) const {
+glm::mat4 StackLook::advance(Spring& s, std::size_t bricks, double seconds) const {
     if (bricks > s.bricks) s.speed += kKick;
     s.bricks = bricks;
     auto dt = static_cast<float>(std::clamp(seconds - s.seconds, 0.0, kLongestStep));
     s.seconds = seconds;
     s.speed += (-kOmega * kOmega * s.stretch - 2.0f * kDamping * kOmega * s.speed) * dt;
     s.stretch += s.speed * dt;
-    if (s.stretch == 0.0f) return glm::mat4(1.0f);
     float up = std::max(0.5f, 1.0f + s.stretch), across = 1.0f / std::sqrt(up);
     glm::mat4 m = glm::translate(glm::mat4(1.0f), {0.0f, s.stretch * kLiftPerStretch, 0.0f});
-    return glm::scale(m, {across, up, across});
+    return glm::scale(m, {across, up, across * kCarriedDepth});
 }
 
-void StackBounce::sweep(double seconds) {
+void StackLook::sweep(double seconds) {
     if (seconds - lastSweep_ < kKeepSeconds) return;
     std::erase_if(springs_,
                   [&](const auto& s) { return seconds - s.second.seconds > kKeepSeconds; });

@@ -9,10 +9,12 @@ namespace pw {
 class Component;
 class SceneObject;
 
-// The hop a racer's carried stack makes as bricks join it: the stack is drawn lifted and
-// stretched up a little and settling back, a damped spring that every pickup kicks. Only the
-// drawing moves; the bricks stay where the race put them.
-class StackBounce {
+// A racer's carried stack as it is drawn: its bricks half as deep as the planks they become,
+// so the stack reads as an upright column on the back whichever way the racer turns, and a hop
+// as bricks join it, the stack lifted and stretched up a little and settling back, a damped
+// spring that every pickup kicks. Only the drawing changes; the bricks stay as the race has
+// them.
+class StackLook {
   public:
     // For a component of a racer met in the frame's walk: its stack holder, and in `draw` the
     // matrix to draw the holder's tree with, in the holder's own frame, at game time `seconds`.

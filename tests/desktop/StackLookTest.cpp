@@ -5,8 +5,9 @@
 #include "platform/render/SceneGather.h"
 #include "race/PlayerScript.h"
 
-// The carried stack's hop in the frame's walk: a pickup lifts and stretches the stack as drawn,
-// and it settles back; the scene's own positions never move.
+// The carried stack as the frame's walk draws it: its bricks half as deep as the planks they
+// become, and a pickup lifts and stretches it, and it settles back; the scene's own bricks
+// never move.
 
 namespace pw::test {
 namespace {
@@ -27,28 +28,31 @@ struct Carrier {
         brick.addComponent<MeshRenderer>();
         return brick;
     }
-    // The drawn height of the stack's top brick after a frame of `seconds`.
-    float topDrawnAfter(double seconds) {
+    // How the stack's top brick is drawn after a frame of `seconds`.
+    glm::mat4 topDrawn(double seconds) {
         rt.runFrame(seconds);
         gather.collect(rt);
         const SceneObject* top = holder->child(holder->childCount() - 1);
         for (const auto& [renderer, world] : gather.renderers) {
-            if (&renderer->object() == top) return world[3].y;
+            if (&renderer->object() == top) return world;
         }
-        return 0.0f;
+        return glm::mat4(0.0f);
     }
+    float topDrawnAfter(double seconds) { return topDrawn(seconds)[3].y; }
 
     Runtime rt;
     SceneObject* holder = nullptr;
     SceneGather gather;
 };
 
-TEST(StackBounce, APickupLiftsTheDrawnStackAndItSettlesBack) {
+TEST(StackLook, TheStackIsDrawnHalfAsDeepAndAPickupLiftsItAndItSettlesBack) {
     Carrier c;
-    float rest = c.topDrawnAfter(0.05);
-    EXPECT_FLOAT_EQ(rest, 1.1f) << "a stack that gains nothing stands still";
+    glm::mat4 drawn = c.topDrawn(0.05);
+    EXPECT_FLOAT_EQ(drawn[3].y, 1.1f) << "a stack that gains nothing stands still";
+    EXPECT_FLOAT_EQ(glm::length(glm::vec3(drawn[2])), 0.5f) << "half as deep";
+    EXPECT_FLOAT_EQ(glm::length(glm::vec3(drawn[0])), 1.0f) << "as wide";
     SceneObject& top = c.addBrick();
-    rest = top.transform().position().y;
+    float rest = top.transform().position().y;
     float highest = rest;
     for (int i = 0; i < 6; ++i) highest = std::max(highest, c.topDrawnAfter(1.0 / 60.0));
     EXPECT_GT(highest, rest + 0.05f) << "no hop";

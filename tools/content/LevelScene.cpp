@@ -183,7 +183,7 @@ Json endWall(const Course& c) {
     o["pos"] = vec3(0, bottom + height / 2, c.end() + kThickness / 2);
     addComponent(o, component("BoxCollider", {{"isTrigger", true},
                                               {"size", vec3(kCourseWidth, height, kThickness)}}));
-    addChild(o, part("Face", "Cube", "Materials/Post", vec3(0, 0, 0),
+    addChild(o, part("Face", "Cube", "Materials/Finish", vec3(0, 0, 0),
                      vec3(kCourseWidth, height, kThickness)));
     return o;
 }
