@@ -65,7 +65,7 @@ TEST(Program, BadScriptLineAndBadAssetNameWhatIsWrong) {
     dir.write("asset.jsonl", "{\"boot\": {\"assets\": \"over\"}}\n{\"frames\": 1}\n");
     r = plankway(dir, "run " + (dir.root() / "asset.jsonl").string());
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("scenes/Boot.json: member 'pos': expected an array of 3 numbers"),
+    EXPECT_NE(r.err.find("scenes/Boot.json: member 'A.pos': expected an array of 3 numbers"),
               std::string::npos)
         << r.err;
 }
