@@ -175,6 +175,16 @@ std::vector<Hostile> hostileInputs() {
          R"({"boot": {"assets": "nowhere"}})",
          {},
          "boot member 'assets': no folder"},
+        // A line with several bad members names the first its step lists, in every build.
+        {"ScheduleWithTwoBadMembers",
+         R"({"schedule": "k", "interval": -1, "delay": -1})",
+         {},
+         "s.jsonl:1: 'interval' must be a number from 0 to 86400"},
+        {"AdsWithTwoBadMembers", R"({"ads": 5, "ok": 3})", {}, "s.jsonl:1: 'ads' must be a string"},
+        {"BannerWithTwoBadMembers",
+         R"({"banner": 1, "show": 2})",
+         {},
+         "s.jsonl:1: 'banner' must be a string"},
         // Names with control characters are echoed escaped, on the one line.
         {"ClickNameWithNewline", R"({"click": "a\nb"})", {}, R"(no active button 'a\nb')"},
         {"SendNameWithNewline",
