@@ -32,10 +32,11 @@ struct BuildScope {
     bool ended = false;
 };
 
-// How far objects may be placed, scaled and turned; the quaternion is normalised once read.
+// How far objects may be placed, scaled and turned. The quaternion is normalised once read (so a
+// copy of an object, whose rotation is written out as it is, may hold one a rounding above 1).
 constexpr FieldRange kScaleRange{-1e4, 1e4};
 constexpr FieldRange kDegreesRange{-1e5, 1e5};
-constexpr FieldRange kQuaternionRange{-1.0, 1.0};
+constexpr FieldRange kQuaternionRange{-1e6, 1e6};
 constexpr float kMinQuaternionLength = 1e-6f;
 
 }  // namespace
