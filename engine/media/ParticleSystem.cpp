@@ -76,7 +76,7 @@ void ParticleSystem::fields(FieldTable<ParticleSystem>& t) {
         .field("startSpeed", &ParticleSystem::startSpeed)
         .field("spread", &ParticleSystem::spread)
         .field("gravity", &ParticleSystem::gravity)
-        .field("startColor", &ParticleSystem::startColor)
+        .field("startColor", &ParticleSystem::startColor, kUnitRange)
         .field("startSize", &ParticleSystem::startSize)
         .field("endSizeScale", &ParticleSystem::endSizeScale)
         .field("shapeOffset", &ParticleSystem::shapeOffset)
