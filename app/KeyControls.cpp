@@ -5,7 +5,6 @@
 #include "app/ButtonLookup.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
-#include "platform/InputFeed.h"
 
 namespace pw {
 namespace {
@@ -16,8 +15,6 @@ constexpr double kHeldAfterPress = 0.2;
 constexpr double kHeldAfterRepeat = 0.1;
 // Screen widths the finger moves a second while a key is held.
 constexpr float kWidthsPerSecond = 1.0f;
-// It touches down low in the screen's middle.
-constexpr float kTouchHeight = 0.25f;
 
 }  // namespace
 
@@ -64,30 +61,13 @@ void KeyControls::steer(float direction) {
 
 void KeyControls::beforeFrame(double seconds) {
     if (heldFor_ <= 0.0) {
-        lift();
+        direction_ = 0.0f;
+        finger_.lift();
         return;
     }
-    Input& input = rt_.input();
-    const Platform& screen = rt_.platform();
-    if (!held_) {
-        finger_ = {screen.screenWidth * 0.5f, screen.screenHeight * kTouchHeight};
-        input.queuePointerPosition(finger_);
-        input.queuePointer(true);
-        held_ = true;
-    }
-    float widths = direction_ * kWidthsPerSecond * static_cast<float>(seconds);
-    input.setAxis("Mouse X", widths * InputFeed::kAxisPerWidth);
-    finger_.x += widths * static_cast<float>(screen.screenWidth);
-    input.queuePointerPosition(finger_);
+    finger_.press();
+    finger_.drag(direction_ * kWidthsPerSecond * static_cast<float>(seconds));
     heldFor_ -= seconds;
-}
-
-void KeyControls::lift() {
-    direction_ = 0.0f;
-    if (!held_) return;
-    rt_.input().queuePointer(false);
-    rt_.input().setAxis("Mouse X", 0.0f);
-    held_ = false;
 }
 
 }  // namespace pw

@@ -1,5 +1,5 @@
 #pragma once
-#include <glm/vec2.hpp>
+#include "app/Finger.h"
 
 namespace pw {
 
@@ -14,7 +14,7 @@ class Runtime;
 class KeyControls {
   public:
     // Without `steers` (the autopilot has the pointer) the steering keys do nothing.
-    KeyControls(Runtime& runtime, bool steers) : rt_(runtime), steers_(steers) {}
+    KeyControls(Runtime& runtime, bool steers) : rt_(runtime), steers_(steers), finger_(runtime) {}
 
     // A key the view read this frame, lower case.
     void press(char key);
@@ -24,15 +24,13 @@ class KeyControls {
 
   private:
     void steer(float direction);
-    void lift();
 
     Runtime& rt_;
     bool steers_;
     bool quit_ = false;
     float direction_ = 0.0f;  // -1 left, +1 right, 0 while no key is held
     double heldFor_ = 0.0;    // seconds the key still counts as held
-    bool held_ = false;
-    glm::vec2 finger_{0.0f};  // where the finger touches the screen, pixels
+    Finger finger_;
 };
 
 }  // namespace pw

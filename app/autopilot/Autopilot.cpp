@@ -5,7 +5,6 @@
 
 #include "app/autopilot/RouteSteering.h"
 #include "engine/core/Runtime.h"
-#include "platform/InputFeed.h"
 #include "race/PlayerScript.h"
 
 namespace pw {
@@ -13,8 +12,6 @@ namespace {
 
 // Its numbers are a stream of their own, so that they leave the game's draws as they are.
 constexpr std::uint64_t kOwnStream = 0x5eed'a070'911e'7ull;
-// It touches down low in the screen's middle.
-constexpr float kTouchHeight = 0.25f;
 
 glm::vec2 ground(const glm::vec3& p) {
     return {p.x, p.z};
@@ -23,7 +20,7 @@ glm::vec2 ground(const glm::vec3& p) {
 }  // namespace
 
 Autopilot::Autopilot(Runtime& runtime, std::uint64_t seed)
-    : rt_(runtime), random_(seed ^ kOwnStream), presser_(runtime, random_) {}
+    : rt_(runtime), random_(seed ^ kOwnStream), finger_(runtime), presser_(runtime, random_) {}
 
 Autopilot::~Autopilot() = default;
 
@@ -35,7 +32,7 @@ std::optional<Autopilot::Mode> Autopilot::modeNamed(const std::string& name) {
 }
 
 void Autopilot::setMode(Mode mode) {
-    if (mode == Mode::Off) lift();
+    if (mode == Mode::Off) finger_.lift();
     mode_ = mode;
 }
 
@@ -51,18 +48,11 @@ void Autopilot::steer() {
     if (!runner) runner = rt_.find("Player");
     PlayerScript* script = runner ? runner->getComponent<PlayerScript>() : nullptr;
     if (!script || !runner->activeInHierarchy() || script->hasEnded()) {
-        lift();
+        finger_.lift();
         return;
     }
     if (!(ObjectRef(runner) == runner_)) startRoute(*runner);
-    Input& input = rt_.input();
-    if (!held_) {
-        const Platform& screen = rt_.platform();
-        finger_ = {screen.screenWidth * 0.5f, screen.screenHeight * kTouchHeight};
-        input.queuePointerPosition(finger_);
-        input.queuePointer(true);
-        held_ = true;
-    }
+    finger_.press();
     float widths = 0.0f;
     // While an advert holds the game nothing moves, and a player waits for it with the finger
     // still.
@@ -73,17 +63,7 @@ void Autopilot::steer() {
         widths = steering_->drag(ground(runner->transform().position()), heading,
                                  rt_.time().realDeltaTime());
     }
-    // The finger's move as the window's input turns it into "Mouse X".
-    input.setAxis("Mouse X", widths * InputFeed::kAxisPerWidth);
-    finger_.x += widths * static_cast<float>(rt_.platform().screenWidth);
-    input.queuePointerPosition(finger_);
-}
-
-void Autopilot::lift() {
-    if (!held_) return;
-    rt_.input().queuePointer(false);
-    rt_.input().setAxis("Mouse X", 0.0f);
-    held_ = false;
+    finger_.drag(widths);
 }
 
 void Autopilot::startRoute(SceneObject& runner) {
