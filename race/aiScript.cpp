@@ -102,8 +102,6 @@ void aiScript::onTriggerEnter(Collider& other) {
     }
     if (touched.compareTag("dead") && !waypoints.empty() && waypoints.front()) {
         transform().setPosition(waypoints.front()->transform().position());
-        // Back on the route standing: the speed of the fall does not carry on.
-        if (Rigidbody* body = rb.get()) body->setVelocity(glm::vec3(0.0f));
     }
 }
 
