@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/ButtonLookup.h"
+#include "app/CoveringAdverts.h"
 #include "app/GameSetup.h"
 #include "app/autopilot/Autopilot.h"
 #include "app/play/PlainView.h"
@@ -32,8 +33,9 @@ std::filesystem::path defaultDataDir() {
     return std::filesystem::path(home ? home : ".") / ".local/share/plankway";
 }
 
-// A key of the person at the terminal presses the HUD button it names; Q quits.
-void pressKey(Runtime& rt, char key) {
+// A key of the person at the terminal presses the HUD button it names, X the close button of a
+// test advert over the game; Q quits.
+void pressKey(Runtime& rt, CoveringAdverts& adverts, char key) {
     const char* names[2] = {nullptr, nullptr};
     switch (key) {
         case 'p':
@@ -45,6 +47,10 @@ void pressKey(Runtime& rt, char key) {
             break;
         case 'r':
             names[0] = "RetryButton";
+            break;
+        case 'x':
+            if (const CoveringAdverts::Advert* advert = adverts.onScreen())
+                names[0] = advert->closeButton;
             break;
         case 'q':
             gQuit = 1;
@@ -110,6 +116,7 @@ int playGame(const PlayOptions& options, const ViewOpener& openView) {
     std::unique_ptr<PlayView> view = openView && !window ? openView(settings) : nullptr;
     if (!view) view = std::make_unique<PlainView>(std::cout, settings);
     RaceWatch watch(rt);
+    CoveringAdverts adverts(rt);
     Autopilot autopilot(rt, options.seed);
     if (options.autopilot) autopilot.setMode(Autopilot::Mode::Full);
     // The boot scene brings up the process-wide objects, and its loader the level asked for or
@@ -119,7 +126,7 @@ int playGame(const PlayOptions& options, const ViewOpener& openView) {
     // One frame of play: the person's keys and the autopilot's input, the frame, then what the
     // view shows; false once the levels asked for are finished.
     auto playFrame = [&](double seconds) {
-        if (std::optional<char> key = view->key()) pressKey(rt, *key);
+        if (std::optional<char> key = view->key()) pressKey(rt, adverts, *key);
         autopilot.beforeFrame();
         rt.runFrame(seconds);
         if (options.levels && watch.finishedLevels() >= *options.levels) return false;
