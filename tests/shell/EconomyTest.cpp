@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct LateGrantCase {
     const char* name;
     int level;
-    int reward;  // of the finish block touched last
+    int block;  // the finish block touched (0: none)
     std::vector<std::string> setUp;
     const char* advert;  // the advert's button
     int between;         // frames until the button that leaves the level
@@ -131,7 +131,7 @@ TEST_P(LateGrant, PaysItsCoinsOnceAndMovesNoLevelOn) {
     const LateGrantCase& c = GetParam();
     ShellSession s(json{{"store", {{"level", c.level}, {"coins", 300}}}});
     s.frames(2);
-    payFinishBlock(s, c.reward);
+    touchFinishBlock(s, c.block);
     s.step(c.setUp);
     std::size_t from = s.mark();
     s.step({json{{"click", c.advert}}.dump()}).frames(c.between);
@@ -150,54 +150,24 @@ const char* kSendWin = R"({"send": {"object": "HUD", "method": "WinMethod"}})";
 const char* kSendFail = R"({"send": {"object": "HUD", "method": "FailMethod"}})";
 const char* kToRewardPanel = R"({"click": "ContinueButton"})";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Buttons, LateGrant,
     testing::Values(
         // In the same frame; 300 + 10 for the plain reward + 20 for the watched advert.
-        LateGrantCase{"RewardX2ThenReward",
-                      3,
-                      0,
-                      {kSendWin, kToRewardPanel},
-                      "RewardX2Button",
-                      0,
-                      "RewardButton",
-                      3,
-                      330,
-                      {4}},
+        LateGrantCase{"RewardX2ThenReward", 3, 0, {kSendWin, kToRewardPanel},
+                      "RewardX2Button", 0, "RewardButton", 3, 330, {4}},
         // The grant comes in the next level's first frame, before its HUD reads the balance.
-        LateGrantCase{"RewardX2ThenRewardAFrameLater",
-                      3,
-                      0,
-                      {kSendWin, kToRewardPanel},
-                      "RewardX2Button",
-                      1,
-                      "RewardButton",
-                      0,
-                      330,
-                      {4}},
-        // 300 + 150 from the block, doubled by the advert after the next level began.
-        LateGrantCase{"DoubleCoinsThenContinue",
-                      1,
-                      150,
-                      {kSendWin},
-                      "DoubleCoinsButton",
-                      0,
-                      "ContinueButton",
-                      3,
-                      600,
-                      {2}},
+        LateGrantCase{"RewardX2ThenRewardAFrameLater", 3, 0, {kSendWin, kToRewardPanel},
+                      "RewardX2Button", 1, "RewardButton", 0, 330, {4}},
+        // 300 + 150 from block 3, doubled by the advert after the next level began.
+        LateGrantCase{"DoubleCoinsThenContinue", 1, 3, {kSendWin},
+                      "DoubleCoinsButton", 0, "ContinueButton", 3, 600, {2}},
         // The retry came first: the skip by advert changes nothing.
-        LateGrantCase{"SkipLevelThenRetry",
-                      1,
-                      0,
-                      {kSendFail},
-                      "SkipLevelButton",
-                      0,
-                      "RetryButton",
-                      3,
-                      300,
-                      {}}),
+        LateGrantCase{"SkipLevelThenRetry", 1, 0, {kSendFail},
+                      "SkipLevelButton", 0, "RetryButton", 3, 300, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(Rewards, ADamagedStoreCannotOverflowTheCounts) {
     const int top = std::numeric_limits<int>::max();
