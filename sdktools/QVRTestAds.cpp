@@ -21,10 +21,10 @@ void walk(SceneObject& o, const std::function<bool(SceneObject&)>& visit) {
 
 QVRTestAds::QVRTestAds() {
     expose("ShowNativeBanner", &QVRTestAds::ShowNativeBanner);
-    for (auto [name, show] :
+    for (const auto& [operation, method] :
          {std::pair{"ShowNativeInterstitial", &QVRTestAds::ShowNativeInterstitial},
           std::pair{"ShowInterstitial", &QVRTestAds::ShowInterstitial}}) {
-        expose(name, [this, name, show](const CallArg& arg) {
+        expose(operation, [this, name = operation, show = method](const CallArg& arg) {
             if (const int* param = std::get_if<int>(&arg)) {
                 (this->*show)(*param);
             } else {

@@ -55,10 +55,10 @@ std::string templateId(Channel channel, const std::string& adId) {
 QVROrvoAdManager::QVROrvoAdManager() {
     // The test adverts report their interstitial's close by name, with the slot's decimal text:
     // as a native interstitial's, or as a plain one's when it stood in for that kind.
-    for (auto [name, handler] :
+    for (const auto& [name, method] :
          {std::pair{"NativeInterstitialClose", &QVROrvoAdManager::NativeInterstitialClose},
           std::pair{"InterstitialClose", &QVROrvoAdManager::InterstitialClose}}) {
-        expose(name, [this, handler](const CallArg& arg) {
+        expose(name, [this, handler = method](const CallArg& arg) {
             if (auto* text = std::get_if<std::string>(&arg)) (this->*handler)(*text);
             if (auto* number = std::get_if<int>(&arg)) (this->*handler)(std::to_string(*number));
         });
