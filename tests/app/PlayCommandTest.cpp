@@ -77,7 +77,7 @@ TEST_P(OffAndroid, TheAutopilotClosesTheTestAdvertsAndTwoLevelsEnd) {
                                std::string("play --host none --autopilot --levels 2 --headless "
                                            "--channel ") +
                                    c.channel + " --data " + (dir.root() / "data").string(),
-                               60);
+                               "timeout 60 ");
     ASSERT_EQ(r.status, 0) << r.err << r.out;
     std::vector<std::string> out = lines(r.out);
     EXPECT_EQ(stored(dir, "level"), 3);

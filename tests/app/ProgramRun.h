@@ -24,12 +24,11 @@ inline std::string slurp(const std::filesystem::path& p) {
     return s.str();
 }
 
-// Runs the program with arguments (already quoted for the shell), capturing its output in dir;
-// with a time limit, a run still going after that many seconds is stopped (status 124).
+// Runs the program with arguments (already quoted for the shell), capturing its output in dir.
+// The shell text before, if any, sets variables or wraps the program (`timeout 20 `).
 inline ProgramResult plankway(const TempAssets& dir, const std::string& args,
-                              int limitSeconds = 0) {
-    std::string limit = limitSeconds > 0 ? "timeout " + std::to_string(limitSeconds) + " " : "";
-    std::string cmd = limit + PW_PLANKWAY_BIN + " " + args + " >" + (dir.root() / "out").string() +
+                              const std::string& before = "") {
+    std::string cmd = before + PW_PLANKWAY_BIN + " " + args + " >" + (dir.root() / "out").string() +
                       " 2>" + (dir.root() / "err").string() + " </dev/null";
     int raw = std::system(cmd.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir.root() / "out"),
