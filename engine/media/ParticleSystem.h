@@ -28,6 +28,8 @@ struct EnumNames<ParticleSpace> {
 // A burst of particles at time 0 of each play, at the object's position, flying out at the start
 // speed within `spread` degrees of the object's up direction (in the screen's plane for screen
 // space), pulled by `gravity` and gone after their lifetime. Simulated once a frame in game time.
+// In screen space positions are pixels; under a UI canvas, speed, gravity and size are canvas
+// units, so that an effect looks the same on every screen the canvas fits.
 class ParticleSystem : public Component {
   public:
     float duration = 1.0f;  // seconds a play lasts
@@ -49,6 +51,9 @@ class ParticleSystem : public Component {
     bool isPlaying() const { return playing_; }
 
     const std::vector<Particle>& particles() const { return particles_; }
+    // Pixels per unit of speed, gravity and size: the scale of the canvas above a screen-space
+    // system, 1 otherwise.
+    float unitScale() const;
     // Replaces the live particles (a shorter list removes the ones beyond it).
     void setParticles(std::vector<Particle> particles);
 

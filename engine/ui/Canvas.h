@@ -19,16 +19,21 @@ class Canvas : public Component {
 };
 
 // Scales a canvas against a reference resolution, matching width (0), height (1) or a blend.
+// A minimum size (0: none, per axis) keeps the canvas at least that large in canvas units: on
+// a screen where the matched scale would leave it smaller (a landscape window, a very narrow
+// screen), the canvas is scaled down further, so that a layout made for that size still fits.
 class CanvasScaler : public Component {
   public:
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.0f;
+    glm::vec2 minimumSize{0.0f, 0.0f};
 
     float scaleFactor(glm::vec2 screen) const;
 
     static void fields(FieldTable<CanvasScaler>& t) {
         t.field("referenceResolution", &CanvasScaler::referenceResolution)
-            .field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+            .field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+            .field("minimumSize", &CanvasScaler::minimumSize);
     }
 };
 
