@@ -203,7 +203,8 @@ if (!hasLevels) {
       await sleep(300);
     }
   };
-  // Opens a level and taps its play button, as a person starts a race.
+  // Opens a level and taps its play button, as a person starts a race. No full-screen advert
+  // comes up on the first levels of a session, nor once the race runs: only the banner strip.
   const startRace = async (query) => {
     const p = await openPage(context, query);
     const play = await until(() => p.peek('object', 'PlayButton'), (b) => b && b.visible, 20,
@@ -212,14 +213,9 @@ if (!hasLevels) {
     await p.touchscreen.tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
     await until(() => p.peek('object', 'PlayButton'), (b) => !b || !b.visible, 10,
                 'the race to start');
-    // The play button's placement brings an interstitial a moment later, which holds the game
-    // (the banner strips do not).
-    try {
-      await until(() => p.peek('adverts'), (a) => a.some((ad) => !ad.strip), 3, 'an advert');
-    } catch {
-      return p;
-    }
-    await closeAdverts(p);
+    await sleep(2000);
+    const adverts = await p.peek('adverts');
+    assert.deepEqual(adverts.filter((ad) => !ad.strip), [], 'a full-screen advert in the race');
     return p;
   };
 
@@ -286,6 +282,50 @@ if (!hasLevels) {
     });
   }
 }
+
+await check('the console stays quiet unless the address asks for the log or the trace', async () => {
+  const quiet = await openPage(context, '?level=1');
+  const logged = await openPage(context, '?level=1&log=1');
+  try {
+    await sleep(3000);
+    assert.deepEqual(quiet.lines, []);
+    assert.ok(logged.lines.some((l) => l.startsWith('qvr:::')), logged.lines.join('\n'));
+  } finally {
+    await quiet.close();
+    await logged.close();
+  }
+});
+
+await check('the game keeps clear of the safe areas and follows a resize', async () => {
+  const p = await openPage(context, '?level=1');
+  try {
+    const fits = async (width, height, top) => {
+      const box = await p.$eval('#canvas', (c) => {
+        const r = c.getBoundingClientRect();
+        return [r.left, r.top, r.width, r.height];
+      });
+      assert.deepEqual(box, [0, top, width, height]);
+      const size = await until(() => p.$eval('#canvas', (c) => [c.width, c.height]),
+                               (s) => s[0] === width && s[1] === height, 5, 'the canvas size');
+      assert.deepEqual(size, [width, height]);
+      const play = await until(() => p.peek('object', 'PlayButton'),
+                               (b) => b && b.screenRect[2] <= width, 5, 'the layout');
+      const [x0, y0, x1, y1] = play.screenRect;
+      assert.ok(x0 >= 0 && y0 >= 0 && x1 <= width && y1 <= height, JSON.stringify(play));
+    };
+    // A notch and a home bar, as env(safe-area-inset-*) gives them on such a phone.
+    await p.evaluate(() => {
+      document.documentElement.style.setProperty('--inset-top', '40px');
+      document.documentElement.style.setProperty('--inset-bottom', '30px');
+    });
+    await fits(412, 845, 40);
+    await p.evaluate(() => document.documentElement.removeAttribute('style'));
+    await p.setViewport({ ...phone.viewport, width: 390, height: 844 });
+    await fits(390, 844, 0);
+  } finally {
+    await p.close();
+  }
+});
 
 await check('the store reads the browser\'s storage; an entry that is no number reads as absent',
             async () => {
