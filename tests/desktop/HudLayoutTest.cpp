@@ -316,7 +316,7 @@ const std::vector<Step>& steps() {
          [](Game& g) {
              if (Text* reward = g.hud->noText.get()) reward->text = "X500";
              g.hud->WinMethod();
-             g.frames(2);
+             g.frames(50);  // the coins out on their ring
          },
          [](Game& g) { g.shown(g.hud->winPanel, false); }},
         {"reward", [](Game& g) { g.shown(g.hud->rewardPanel, true); },
