@@ -203,8 +203,7 @@ if (!hasLevels) {
       await sleep(300);
     }
   };
-  // Opens a level and taps its play button, as a person starts a race. No full-screen advert
-  // comes up on the first levels of a session, nor once the race runs: only the banner strip.
+  // Opens a level and taps its play button, as a person starts a race.
   const startRace = async (query) => {
     const p = await openPage(context, query);
     const play = await until(() => p.peek('object', 'PlayButton'), (b) => b && b.visible, 20,
@@ -213,9 +212,6 @@ if (!hasLevels) {
     await p.touchscreen.tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
     await until(() => p.peek('object', 'PlayButton'), (b) => !b || !b.visible, 10,
                 'the race to start');
-    await sleep(2000);
-    const adverts = await p.peek('adverts');
-    assert.deepEqual(adverts.filter((ad) => !ad.strip), [], 'a full-screen advert in the race');
     return p;
   };
 
@@ -223,10 +219,13 @@ if (!hasLevels) {
     console.log('# this page build does not draw yet (nor hit its HUD\'s buttons): the picture ' +
                 'and touch checks wait');
   } else {
-    await check('a race by touch: the frame has many colours, the HUD is drawn', async () => {
+    await check('a race by touch with no advert over it: many colours, the HUD drawn', async () => {
       const race = await startRace('?level=1');
       try {
         await sleep(1500);
+        // No full-screen advert on the first level of a session, nor in a race: only the banner.
+        const adverts = await race.peek('adverts');
+        assert.deepEqual(adverts.filter((ad) => !ad.strip), [], 'a full-screen advert');
         const shot = await race.screenshot({ type: 'png' });
         writeFileSync(join(build, 'phone.png'), shot);
         const png = readPng(shot);
