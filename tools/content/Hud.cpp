@@ -77,8 +77,10 @@ Json coinCounter() {
 Json levelStrip() {
     Json strip = node("LevelStrip");
     addComponent(strip, uiRect({0.5, 1, 0, -24, 300, 150, 0.5, 1}));
-    addChild(strip, textNode("LevelText", {0.5, 1, 0, 0, 300, 40, 0.5, 1}, "LEVEL", 32, kWhite,
-                             "LevelText"));
+    Json& caption = addChild(
+        strip, imageNode("LevelCaption", {0.5, 1, 0, 0, 150, 40, 0.5, 1}, "pill", kBacking));
+    addChild(caption,
+             textNode("LevelText", {0.5, 0.5, 0, 2, 140, 38}, "LEVEL", 32, kWhite, "LevelText"));
     addChild(strip, imageNode("Track", {0.5, 0, 0, 44, 220, 12}, "", {0.05f, 0.08f, 0.18f, 0.5f}));
     for (int i = 0; i < 3; ++i) {
         std::string n = std::to_string(i);
@@ -104,15 +106,16 @@ Json topBar() {
     return bar;
 }
 
-// Above the runner's head wherever it runs: the player's colour and "YOU".
+// Just above the runner's head wherever it runs: a pin in the player's colour, "YOU" beside it
+// (low, so that the start menu's play button leaves it in sight).
 Json playerMarker() {
     Json marker = node("PlayerMarker");
-    addComponent(marker, uiRect({0, 0, 0, 0, 120, 150, 0.5, 0}));
+    addComponent(marker, uiRect({0, 0, 0, 0, 60, 75, 0.5, 0}));
     addComponent(marker,
-                 component("UiFollow", {{"target", "Player"}, {"worldOffset", vec3(0, 1.5, 0)}}));
+                 component("UiFollow", {{"target", "Player"}, {"worldOffset", vec3(0, 1.45, 0)}}));
     Json& pin = addChild(marker, imageNode("Pin", {0.5, 0, 0, 0, 60, 75, 0.5, 0}, "marker"));
     addComponent(pin, component("PlayerLookTint"));
-    Json& tag = addChild(marker, imageNode("Tag", {0.5, 0, 0, 80, 100, 44, 0.5, 0}, "tag"));
+    Json& tag = addChild(marker, imageNode("Tag", {1, 1, 6, -4, 100, 44, 0, 1}, "tag"));
     addChild(tag, textNode("Label", {0.5, 0.5, 0, 2, 96, 40}, "YOU", 32, kWhite, "MarkerLabel"));
     addComponent(tag, component("PlayerLookTint", {{"label", idRef("MarkerLabel")}}));
     return marker;
@@ -158,19 +161,23 @@ void sideButton(Json& menu, const std::string& name, double y, const std::string
                 const Json& onClick, const std::string& icon, const std::string& caption) {
     addChild(menu, buttonNode(name, aboveBottom(kBannerShare, kMargin, y + 44, 140, 140, 0), sprite,
                               {onClick}, "", 0, icon));
-    addChild(menu, textNode(name + "Caption", aboveBottom(kBannerShare, kMargin, y, 140, 42, 0),
-                            caption, 32, kWhite));
+    Json& backing = addChild(
+        menu, imageNode(name + "Caption", aboveBottom(kBannerShare, kMargin, y, 140, 42, 0), "pill",
+                        kBacking));
+    addChild(backing, textNode("Label", {0.5, 0.5, 0, 2, 130, 40}, caption, 32, kWhite));
 }
 
 Json startMenu() {
     Json menu = node("StartMenu", "StartMenu");
     addComponent(menu, stretchRect());
     addChild(menu, textNode("TitleShadow", {0.5, 0.72, 5, -7, 840, 170}, "PLANKWAY", 128,
-                            {0.1f, 0.15f, 0.35f, 0.6f}));
+                            {0.05f, 0.08f, 0.2f, 0.85f}));
     addChild(menu, textNode("Title", {0.5, 0.72, 0, 0, 840, 170}, "PLANKWAY", 128,
                             {1.0f, 0.85f, 0.2f, 1}));
-    addChild(menu,
-             textNode("Hint", {0.5, 0.645, 0, 0, 840, 70}, "Hold and drag to steer", 44, kWhite));
+    Json& hint =
+        addChild(menu, imageNode("HintBacking", {0.5, 0.645, 0, 0, 580, 70}, "pill", kBacking));
+    addChild(hint,
+             textNode("Hint", {0.5, 0.5, 0, 2, 560, 64}, "Hold and drag to steer", 44, kWhite));
     addChild(menu,
              buttonNode("PlayButton", {0.5, 0.545, 0, 0, 560, 170}, "btn_green",
                         {hudCall("playButton"), call("HUD/GamePanel/StartMenu", "SetActive", 0)},
