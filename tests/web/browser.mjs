@@ -187,22 +187,6 @@ if (!hasLevels) {
     await until(() => page.peek('scene'), (s) => s && s.index === 1, 20, 'level 1');
   });
 
-  // A person closes each advert that comes up: its close button, or a video's skip button
-  // once it shows.
-  const closeAdverts = async (p, seconds = 30) => {
-    const end = Date.now() + seconds * 1000;
-    for (;;) {
-      const adverts = await p.peek('adverts');
-      if (!adverts.length) return;
-      if (Date.now() > end) throw new Error(`adverts stay up: ${JSON.stringify(adverts)}`);
-      const control = adverts[adverts.length - 1].control;
-      if (control) {
-        const r = pageRect({ screenRect: control }, phone.viewport.height);
-        await p.touchscreen.tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
-      }
-      await sleep(300);
-    }
-  };
   // Opens a level and taps its play button, as a person starts a race.
   const startRace = async (query) => {
     const p = await openPage(context, query);
