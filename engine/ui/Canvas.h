@@ -24,6 +24,9 @@ class Canvas : public Component {
 // screen), the canvas is scaled down further, so that a layout made for that size still fits.
 class CanvasScaler : public Component {
   public:
+    // A minimum size in canvas units: 0 (none) up to far beyond any screen.
+    static constexpr FieldRange kMinimumSizeRange{0.0, 1e5};
+
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.0f;
     glm::vec2 minimumSize{0.0f, 0.0f};
@@ -32,8 +35,8 @@ class CanvasScaler : public Component {
 
     static void fields(FieldTable<CanvasScaler>& t) {
         t.field("referenceResolution", &CanvasScaler::referenceResolution)
-            .field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
-            .field("minimumSize", &CanvasScaler::minimumSize);
+            .field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight, kUnitRange)
+            .field("minimumSize", &CanvasScaler::minimumSize, kMinimumSizeRange);
     }
 };
 

@@ -17,7 +17,8 @@ class UiFollow : public Component {
     glm::vec3 worldOffset{0.0f};
 
     static void fields(FieldTable<UiFollow>& t) {
-        t.field("target", &UiFollow::target).field("worldOffset", &UiFollow::worldOffset);
+        t.field("target", &UiFollow::target)
+            .field("worldOffset", &UiFollow::worldOffset, kCoordinateRange);
     }
 
   protected:
