@@ -14,9 +14,6 @@ namespace {
 
 // Its numbers are a stream of their own, so that they leave the game's draws as they are.
 constexpr std::uint64_t kOwnStream = 0x5eed'a070'911e'7ull;
-// Pixels the finger moves per unit of "Mouse X"; it touches down low in the screen's middle.
-constexpr float kPixelsPerDrag = 10.0f;
-constexpr float kTouchHeight = 0.25f;
 
 glm::vec2 ground(const glm::vec3& p) {
     return {p.x, p.z};
@@ -28,6 +25,7 @@ Autopilot::Autopilot(Runtime& runtime, std::uint64_t seed, PlayerModel model)
     : rt_(runtime),
       model_(std::move(model)),
       random_(seed ^ kOwnStream),
+      finger_(runtime),
       presser_(runtime, random_) {}
 
 Autopilot::~Autopilot() = default;
@@ -40,7 +38,7 @@ std::optional<Autopilot::Mode> Autopilot::modeNamed(const std::string& name) {
 }
 
 void Autopilot::setMode(Mode mode) {
-    if (mode == Mode::Off) lift();
+    if (mode == Mode::Off) finger_.lift();
     mode_ = mode;
 }
 
@@ -56,19 +54,12 @@ void Autopilot::steer() {
     if (!runner) runner = rt_.find("Player");
     PlayerScript* script = runner ? runner->getComponent<PlayerScript>() : nullptr;
     if (!script || !runner->activeInHierarchy() || script->hasEnded()) {
-        lift();
+        finger_.lift();
         return;
     }
     if (!(ObjectRef(runner) == runner_)) startRoute(*runner);
-    Input& input = rt_.input();
-    if (!held_) {
-        const Platform& screen = rt_.platform();
-        finger_ = {screen.screenWidth * 0.5f, screen.screenHeight * kTouchHeight};
-        input.queuePointerPosition(finger_);
-        input.queuePointer(true);
-        held_ = true;
-    }
-    float drag = 0.0f;
+    finger_.press();
+    float widths = 0.0f;
     // While an advert holds the game nothing moves, and a player waits for it with the finger
     // still.
     if (script->hasStarted() && rt_.time().timeScale() > 0.0) {
@@ -81,20 +72,11 @@ void Autopilot::steer() {
             steering_->look(ground(at.position()), heading, seconds);
         SceneObject* stack = script->_CollectBrickPos.get();
         int carried = stack ? static_cast<int>(stack->childCount()) : 0;
-        drag =
+        widths =
             steering_->steer(seconds, seeker_->target(seen.at, seen.heading, script->currentSpeed(),
                                                       steering_->lookAhead(), carried));
     }
-    input.setAxis("Mouse X", drag);
-    finger_.x += drag * kPixelsPerDrag;
-    input.queuePointerPosition(finger_);
-}
-
-void Autopilot::lift() {
-    if (!held_) return;
-    rt_.input().queuePointer(false);
-    rt_.input().setAxis("Mouse X", 0.0f);
-    held_ = false;
+    finger_.drag(widths);
 }
 
 void Autopilot::startRoute(SceneObject& runner) {

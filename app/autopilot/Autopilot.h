@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Finger.h"
 #include "app/autopilot/HudPresser.h"
 #include "app/autopilot/PlayerModel.h"
 #include "engine/core/Random.h"
@@ -40,7 +41,6 @@ class Autopilot {
 
   private:
     void steer();
-    void lift();
     void startRoute(SceneObject& runner);
 
     Runtime& rt_;
@@ -50,8 +50,7 @@ class Autopilot {
     ObjectRef runner_;
     std::unique_ptr<RouteSteering> steering_;
     std::unique_ptr<BrickSeeker> seeker_;
-    bool held_ = false;
-    glm::vec2 finger_{0.0f};  // where the finger touches the screen, pixels
+    Finger finger_;
     HudPresser presser_;
 };
 

@@ -13,8 +13,8 @@ PlayerModel casualPlayer() {
     m.name = "casual";
     m.reactionMin = 0.25;
     m.reactionMax = 0.4;
-    m.steerGain = 1.0f;
-    m.dragLimit = 40.0f;
+    m.steerGain = 0.022f;
+    m.dragLimit = 0.9f;
     m.steerAhead = 1.0f;
     m.aimWander = 0.5f;
     m.stillPerSecond = 0.3;

@@ -15,10 +15,10 @@ struct PlayerModel {
     // Seconds from what the runner does to the finger's answer, drawn once a race between the
     // two.
     double reactionMin = 0.15, reactionMax = 0.25;
-    // Drag ("Mouse X") per degree of heading error per second, and the fastest drag the finger
-    // makes, per second (the runner turns 2 degrees per unit).
-    float steerGain = 2.0f;
-    float dragLimit = 60.0f;
+    // How fast its finger moves per degree of heading error, and the fastest it moves, in screen
+    // widths a second (a drag across half the screen turns the runner 45 degrees).
+    float steerGain = 0.045f;
+    float dragLimit = 1.3f;
     // How far ahead it steers for: where the runner will be in this many seconds (at least 3
     // units); a player that reacts late looks further ahead, or it weaves about its line.
     float steerAhead = 0.8f;

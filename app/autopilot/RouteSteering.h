@@ -32,8 +32,8 @@ class RouteSteering {
     // The runner is at `at` with heading `headingDegrees` now, a frame of `seconds` later than
     // the last look; returns what the player reacts to: the runner as it was a reaction time ago.
     const Sighting& look(glm::vec2 at, float headingDegrees, double seconds);
-    // The horizontal drag ("Mouse X") for the frame of the last look: towards `target` when
-    // there is one, else along the route.
+    // How far the finger moves sideways in the frame of the last look, in screen widths
+    // (positive to the right): towards `target` when there is one, else along the route.
     float steer(double seconds, std::optional<glm::vec2> target = std::nullopt);
     // Both at once, along the route.
     float drag(glm::vec2 at, float headingDegrees, double seconds);

@@ -23,19 +23,19 @@ int rewardedShows(const ShellTrace& t, std::size_t from = 0) {
     return t.count("host", "method", "showRewardVideo", from);
 }
 
-// Pays a finish block the way the race does (a reward of 0: no block touched): reward on the
-// runner, coins on the HUD and stored, the reward on the win panel's label.
-void payFinishBlock(ShellSession& s, int reward) {
-    if (reward == 0) return;
-    canvasManager* hud = canvasManager::Instance.get();
-    GameManager::Instance->player->rewardCoin = reward;
-    hud->coins += reward;
-    s.runtime().store().setInt("coins", hud->coins);
-    hud->noText->text = "X" + std::to_string(reward);
+// Puts the runner on finish block `block` (numbered from 1; 0: no block touched) and lets the
+// race pay it: the block's trigger, the runner's reward, the HUD's coins and the win panel's label.
+void touchFinishBlock(ShellSession& s, int block) {
+    if (block == 0) return;
+    SceneObject* target = s.runtime().find(std::to_string(block));
+    ASSERT_NE(target, nullptr) << "no finish block " << block;
+    GameManager::Instance->player->rb->movePosition(target->transform().position() +
+                                                    glm::vec3(0, 1, 0));
+    s.frames(2);
 }
 
 struct DoublingCase {
-    int reward;
+    int block;
     const char* before;
     const char* after;
     int coins;  // stored after the doubling
@@ -47,7 +47,7 @@ TEST_P(DoubleCoins, PaysTheFinishRewardAgainOnce) {
     const DoublingCase& c = GetParam();
     ShellSession s(json{{"store", {{"coins", 300}}}});
     s.frames(2);
-    payFinishBlock(s, c.reward);
+    touchFinishBlock(s, c.block);
     s.step({R"({"send": {"object": "HUD", "method": "WinMethod"}})"}).dump({"NoText"});
     EXPECT_EQ(s.trace().text("NoText"), c.before);
     std::size_t from = s.mark();
@@ -62,10 +62,10 @@ TEST_P(DoubleCoins, PaysTheFinishRewardAgainOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wins, DoubleCoins,
-                         testing::Values(DoublingCase{150, "X150", "+300", 600},
+                         testing::Values(DoublingCase{3, "X150", "+300", 600},
                                          DoublingCase{0, "", "+0", 300}),
                          [](const auto& info) {
-                             return "Reward" + std::to_string(info.param.reward);
+                             return "Block" + std::to_string(info.param.block);
                          });
 
 struct RefusedCase {
@@ -109,6 +109,65 @@ INSTANTIATE_TEST_SUITE_P(
                                 "RewardX2Button",
                                 "RewardPanel"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct LateGrantCase {
+    const char* name;
+    int level;
+    int block;  // the finish block touched (0: none)
+    std::vector<std::string> setUp;
+    const char* advert;  // the advert's button
+    int between;         // frames until the button that leaves the level
+    const char* leave;
+    int after;                // frames in the next level until the grant
+    int coins;                // stored in the end
+    std::vector<int> levels;  // "level" writes
+};
+
+class LateGrant : public testing::TestWithParam<LateGrantCase> {};
+
+// An advert's button, then a button that leaves the level: the advert completes in the next
+// level. Its coins are paid once, into the balance that counts there, and it moves no level on.
+TEST_P(LateGrant, PaysItsCoinsOnceAndMovesNoLevelOn) {
+    const LateGrantCase& c = GetParam();
+    ShellSession s(json{{"store", {{"level", c.level}, {"coins", 300}}}});
+    s.frames(2);
+    touchFinishBlock(s, c.block);
+    s.step(c.setUp);
+    std::size_t from = s.mark();
+    s.step({json{{"click", c.advert}}.dump()}).frames(c.between);
+    s.step({json{{"click", c.leave}}.dump()}).frames(c.after).step({kGranted}).frames(2);
+    s.dump({"CoinText"});
+    ShellTrace t = s.trace();
+    EXPECT_EQ(rewardedShows(t, from), 1);
+    EXPECT_EQ(t.all("scene", from).size(), 1u) << "one scene load";
+    EXPECT_EQ(t.writes("level", from), c.levels);
+    EXPECT_EQ(s.runtime().store().getInt("coins", 0), c.coins);
+    EXPECT_EQ(canvasManager::Instance->coins, c.coins);
+    EXPECT_EQ(t.text("CoinText"), std::to_string(c.coins));
+}
+
+const char* kSendWin = R"({"send": {"object": "HUD", "method": "WinMethod"}})";
+const char* kSendFail = R"({"send": {"object": "HUD", "method": "FailMethod"}})";
+const char* kToRewardPanel = R"({"click": "ContinueButton"})";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, LateGrant,
+    testing::Values(
+        // In the same frame; 300 + 10 for the plain reward + 20 for the watched advert.
+        LateGrantCase{"RewardX2ThenReward", 3, 0, {kSendWin, kToRewardPanel},
+                      "RewardX2Button", 0, "RewardButton", 3, 330, {4}},
+        // The grant comes in the next level's first frame, before its HUD reads the balance.
+        LateGrantCase{"RewardX2ThenRewardAFrameLater", 3, 0, {kSendWin, kToRewardPanel},
+                      "RewardX2Button", 1, "RewardButton", 0, 330, {4}},
+        // 300 + 150 from block 3, doubled by the advert after the next level began.
+        LateGrantCase{"DoubleCoinsThenContinue", 1, 3, {kSendWin},
+                      "DoubleCoinsButton", 0, "ContinueButton", 3, 600, {2}},
+        // The retry came first: the skip by advert changes nothing.
+        LateGrantCase{"SkipLevelThenRetry", 1, 0, {kSendFail},
+                      "SkipLevelButton", 0, "RetryButton", 3, 300, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(Rewards, ADamagedStoreCannotOverflowTheCounts) {
     const int top = std::numeric_limits<int>::max();
