@@ -23,6 +23,7 @@
 #include "platform/web/WebSound.h"
 #include "platform/web/WebWindow.h"
 #include "race/levelloader.h"
+#include "tools/content/ContentFiles.h"
 
 namespace pw {
 namespace {
@@ -73,6 +74,7 @@ class Page {
             rt_.platform().launchOptions["editor"] = {{"channel", *options.channel}};
         rt_.setStore(
             BrowserStore::open("plankway.", [this](const std::string& l) { rt_.log().write(l); }));
+        makeContentOnDemand();
         configureGame(rt_, HostOptions{options.host, {}});
         std::string why;
         // Under the autopilot nobody answers the adverts: the simulated network does.
@@ -111,6 +113,22 @@ class Page {
     }
 
   private:
+    // The levels, the HUD, the pictures and the sounds that the native build generates are not
+    // downloaded: the same generator makes each into the page's file system when the game first
+    // asks for it.
+    void makeContentOnDemand() {
+        content_ = std::make_unique<content::ContentFiles>(PW_ASSETS_DIR, content::kLevelSeed,
+                                                           content::PictureFiles::Tga);
+        rt_.resources().makeOnDemand(PW_GENERATED_DIR, [this](const std::string& relative) {
+            try {
+                return content_->make(relative, PW_GENERATED_DIR);
+            } catch (const std::exception& e) {
+                rt_.log().write(std::string("cannot make ") + relative + ": " + e.what());
+                return false;
+            }
+        });
+    }
+
     // The adverts on screen, each with the screen rectangle of its one control (close, or skip
     // for a video once allowed) or null, and whether it is a banner strip.
     nlohmann::json adverts() {
@@ -161,6 +179,7 @@ class Page {
     ConsoleLines traceLines_;
     std::ostream traceOut_{&traceLines_};
     Runtime rt_;
+    std::unique_ptr<content::ContentFiles> content_;
     std::unique_ptr<GameWindow> window_;
     std::unique_ptr<Autopilot> autopilot_;
     bool resumed_ = false;
