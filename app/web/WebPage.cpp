@@ -91,11 +91,15 @@ class Page {
         emscripten_set_visibilitychange_callback(this, true, onVisibility);
     }
 
-    // Adds to what peekGame tells: "audio" (the state of the sound), "adverts" (those on the
+    // Adds to what peekGame tells: "audio" (the state of the sound: the browser's audio context,
+    // whether the switch silences it and the gain of the output), "adverts" (those on the
     // screen) and "features" (what this build of the page does).
     nlohmann::json peek(const std::string& what, const std::string& name) {
         if (what == "features") return {{"draws", true}, {"autopilot", true}};
-        if (what == "audio") return {{"context", WebSound::state()}};
+        if (what == "audio")
+            return {{"context", WebSound::state()},
+                    {"muted", WebSound::muted()},
+                    {"gain", WebSound::outputGain()}};
         if (what == "adverts") return adverts();
         return peekGame(rt_, what, name);
     }
@@ -198,6 +202,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* pwWebPeek(const char* what, const char* na
     char* out = static_cast<char*>(std::malloc(text.size() + 1));
     std::memcpy(out, text.c_str(), text.size() + 1);
     return out;
+}
+
+// The page's sound switch: 1 lets the game's sound play, 0 silences it.
+extern "C" EMSCRIPTEN_KEEPALIVE void pwWebSound(int on) {
+    pw::WebSound::setMuted(on == 0);
 }
 
 int main() {

@@ -17,6 +17,7 @@ namespace {
 constexpr double kTimerMilliseconds = 20.0;
 
 ALCdevice* gDevice = nullptr;
+bool gMuted = false;
 
 EM_JS(char*, pwAudioState, (), {
     let state = "none";
@@ -26,6 +27,18 @@ EM_JS(char*, pwAudioState, (), {
     }
     return allocateUTF8(state);
 });
+
+EM_JS(double, pwAudioGain, (), {
+    try {
+        return AL.currentCtx.gain.gain.value;
+    } catch (e) {
+        return 0;
+    }
+});
+
+void applyMuted() {
+    alListenerf(AL_GAIN, gMuted ? 0.0f : 1.0f);
+}
 
 }  // namespace
 
@@ -38,6 +51,7 @@ std::unique_ptr<AudioDevice> WebSound::open(AudioPull pull, std::string& why) {
         return nullptr;
     }
     alcMakeContextCurrent(sound->context_);
+    applyMuted();
     alGenSources(1, &sound->source_);
     sound->free_.resize(kBlocks);
     alGenBuffers(kBlocks, sound->free_.data());
@@ -100,6 +114,19 @@ void WebSound::onTimer(void* self) {
 void WebSound::setPaused(bool paused) {
     if (!gDevice) return;
     paused ? emscripten_alcDevicePauseSOFT(gDevice) : emscripten_alcDeviceResumeSOFT(gDevice);
+}
+
+void WebSound::setMuted(bool muted) {
+    gMuted = muted;
+    if (gDevice) applyMuted();
+}
+
+bool WebSound::muted() {
+    return gMuted;
+}
+
+double WebSound::outputGain() {
+    return gDevice ? pwAudioGain() : 0.0;
 }
 
 std::string WebSound::state() {

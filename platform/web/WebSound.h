@@ -27,6 +27,12 @@ class WebSound final : public AudioDevice {
 
     // Holds the sound while the page is hidden.
     static void setPaused(bool paused);
+    // Silences everything the game plays (the page's sound switch), or lets it play again; kept
+    // for a device opened later.
+    static void setMuted(bool muted);
+    static bool muted();
+    // The gain of the browser's audio output, 0 while muted; 0 without a device.
+    static double outputGain();
     // The browser's audio context: "running", "suspended" (until the first touch, or while
     // paused), "closed", or "none" without a device.
     static std::string state();
