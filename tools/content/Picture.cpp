@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <stdexcept>
 
 namespace pw::content {
@@ -134,7 +135,15 @@ void Picture::savePng(const std::filesystem::path& file) const {
 
 void Picture::saveTga(const std::filesystem::path& file) const {
     std::vector<std::uint8_t> data = bytes();
-    if (!stbi_write_tga(file.string().c_str(), width_, height_, 4, data.data())) {
+    // Coded into memory and written at once: the coder hands over a few bytes at a time.
+    std::vector<char> coded;
+    auto append = [](void* into, void* chunk, int size) {
+        auto& out = *static_cast<std::vector<char>*>(into);
+        out.insert(out.end(), static_cast<char*>(chunk), static_cast<char*>(chunk) + size);
+    };
+    std::ofstream out(file, std::ios::binary);
+    if (!stbi_write_tga_to_func(append, &coded, width_, height_, 4, data.data()) ||
+        !out.write(coded.data(), static_cast<std::streamsize>(coded.size()))) {
         throw std::runtime_error(file.string() + ": cannot be written");
     }
 }

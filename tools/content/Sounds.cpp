@@ -232,12 +232,15 @@ std::vector<float> synthesize(const std::string& name) {
 void writeWav(const std::filesystem::path& file, const std::vector<float>& samples) {
     // A canonical RIFF header: the format chunk of 16-bit PCM, then the data chunk.
     auto data = static_cast<std::uint32_t>(samples.size() * 2);
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(44 + data);
+    std::vector<std::uint8_t> bytes(44 + data);
+    std::size_t at = 0;
     auto put = [&](std::uint32_t v, int width) {
-        for (int i = 0; i < width; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        for (int i = 0; i < width; ++i) bytes[at++] = static_cast<std::uint8_t>(v >> (8 * i));
     };
-    auto tag = [&](const char* four) { bytes.insert(bytes.end(), four, four + 4); };
+    auto tag = [&](const char* four) {
+        std::copy(four, four + 4, bytes.begin() + static_cast<std::ptrdiff_t>(at));
+        at += 4;
+    };
     tag("RIFF");
     put(36 + data, 4);
     tag("WAVE");
