@@ -18,7 +18,7 @@ const require = createRequire(join(build, 'npm', 'package.json'));
 const puppeteer = require('puppeteer-core');
 const { startServer } = await import(join(here, '../../app/web/serve.mjs'));
 const { readPng } = await import(join(here, 'png.mjs'));
-const { firstVisit, floorBytes, slowLink } = await import(join(here, 'visit.mjs'));
+const { firstVisit, floorBytes, slowLink, workerReady } = await import(join(here, 'visit.mjs'));
 
 const chromium = process.env.PW_CHROMIUM ?? '/usr/bin/chromium';
 const phone = {
@@ -359,7 +359,7 @@ await check('the page installs as an app: Chromium finds no installability error
     await p.emulate(phone);
     await p.goto(`${origin}/?level=0`);
     await p.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
-    await p.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await workerReady(p);
     const cdp = await p.createCDPSession();
     const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors, []);
@@ -390,7 +390,7 @@ if (hasLevels && features.autopilot) {
       p.peek = (what, name = '') => p.evaluate((w, n) => window.plankway.peek(w, n), what, name);
       await p.goto(`http://127.0.0.1:${port}/?autopilot=1`);
       await p.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
-      await p.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+      await workerReady(p);
       const kept = await p.evaluate(async () => {
         const paths = [];
         for (const name of await caches.keys()) {

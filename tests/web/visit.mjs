@@ -8,6 +8,14 @@ import { join } from 'node:path';
 
 export const slowLink = { download: 10e6 / 8, upload: 10e6 / 8, latency: 40 };
 
+// Waits until the page's service worker is active, its precache complete (at most 60 s).
+export function workerReady(page) {
+  return page.evaluate(() => Promise.race([
+    navigator.serviceWorker.ready.then(() => true),
+    new Promise((_, fail) => setTimeout(() => fail(new Error('no service worker is ready')), 60000)),
+  ]));
+}
+
 export function floorBytes(site) {
   return readdirSync(site)
     .filter((name) => /^plankway\.[0-9a-f]+\.(wasm|js)\.br$/.test(name))
@@ -41,7 +49,7 @@ export async function firstVisit(browser, startServer, site, phone, query = '') 
     await page.waitForFunction('window.plankwayFirstFrame !== undefined',
                                { timeout: 60000, polling: 20 });
     const firstFrameMs = await page.evaluate('window.plankwayFirstFrame');
-    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await workerReady(page);
     // What the worker fetched has arrived once it is ready; its last responses may still be
     // finishing on the server.
     await new Promise((r) => setTimeout(r, 200));
