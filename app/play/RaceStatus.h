@@ -31,6 +31,8 @@ struct RaceStatus {
     int textureSet = -1;   // -1 until the level manager runs
     std::vector<RacerLine> racers;
     float runnerSpeed = 0.0f;
+    float runnerHeading = 0.0f;  // degrees off straight along the course, positive to the right
+    float runnerAcross = 0.0f;   // scene units right of the course's middle line
     int coins = 0;
     int speedLevel = 0;
     int characters = 0;

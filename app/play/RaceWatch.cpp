@@ -1,7 +1,10 @@
 #include "app/play/RaceWatch.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/trigonometric.hpp>
 #include <optional>
+
 #include "app/play/PlayText.h"
 #include "engine/assets/JsonInput.h"
 
@@ -261,7 +264,12 @@ RaceStatus RaceWatch::status() const {
     s.isLevel = isLevel_;
     if (GameManager* gm = GameManager::Instance.get()) {
         s.textureSet = gm->matNo;
-        if (PlayerScript* runner = gm->player.get()) s.runnerSpeed = runner->currentSpeed();
+        if (PlayerScript* runner = gm->player.get()) {
+            s.runnerSpeed = runner->currentSpeed();
+            glm::vec3 forward = runner->transform().forward();
+            s.runnerHeading = glm::degrees(std::atan2(forward.x, forward.z));
+            s.runnerAcross = runner->transform().position().x;
+        }
     }
     for (const RacerTrack& racer : racers_) s.racers.push_back(racer.line());
     s.coins = coins_;

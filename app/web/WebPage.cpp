@@ -204,9 +204,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* pwWebPeek(const char* what, const char* na
     return out;
 }
 
-// The page's sound switch: 1 lets the game's sound play, 0 silences it.
-extern "C" EMSCRIPTEN_KEEPALIVE void pwWebSound(int on) {
-    pw::WebSound::setMuted(on == 0);
+// The page's sound switch: `audible` 1 lets the game's sound play (the switch is on and the page
+// has been touched), 0 silences it; `buzzing` 0 stops the vibrations too (the switch is off).
+extern "C" EMSCRIPTEN_KEEPALIVE void pwWebSound(int audible, int buzzing) {
+    pw::WebSound::setMuted(audible == 0);
+    pw::WebWindow::setBuzzing(buzzing != 0);
 }
 
 int main() {
