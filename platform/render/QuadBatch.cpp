@@ -122,6 +122,7 @@ void QuadBatch::flush() {
                     vertices_.data());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT,
                    nullptr);
+    ++drawCalls_;
     glBindVertexArray(0);
     vertices_.clear();
 }

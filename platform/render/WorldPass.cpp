@@ -157,6 +157,7 @@ void WorldPass::drawMeshes(const std::vector<Draw>& draws) {
         glBindTexture(GL_TEXTURE_2D, d.texture);
         d.mesh->draw();
     }
+    drawCalls_ += draws.size();
     glBindVertexArray(0);
 }
 

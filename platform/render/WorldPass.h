@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/mat4x4.hpp>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -28,6 +29,8 @@ class WorldPass {
     // Draws into the bound framebuffer; `aspect` is its width over height.
     void draw(Runtime& runtime, const SceneGather& scene, Painter& painter, float aspect,
               float rasterScale);
+    // Draw calls of meshes made since the pass was made.
+    std::uint64_t drawCalls() const { return drawCalls_; }
 
   private:
     struct Draw {
@@ -60,6 +63,7 @@ class WorldPass {
     std::unordered_map<std::uint64_t, Gait> gaits_;
     double lastSweep_ = 0.0;
     std::set<std::string, std::less<>> unknownMeshes_;
+    std::uint64_t drawCalls_ = 0;
 };
 
 }  // namespace pw
