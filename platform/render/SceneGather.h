@@ -1,13 +1,18 @@
 #pragma once
+#include <cstdint>
 #include <glm/mat4x4.hpp>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace pw {
 
 class Canvas;
+class Component;
 class ParticleSystem;
 class Renderer;
 class Runtime;
+class SceneObject;
 class Text;
 
 // What one frame draws, gathered in one walk over the active objects: renderers, world labels
@@ -23,6 +28,15 @@ struct SceneGather {
 
     // Refills the lists (their storage is kept from frame to frame).
     void collect(const Runtime& runtime);
+
+  private:
+    enum class Kind : std::uint8_t { Other, Canvas, Renderer, Label, Particles };
+
+    // What a component is to the frame, found once for each component type.
+    Kind kindOf(const Component& component);
+    void walk(SceneObject& object, const glm::mat4& parent);
+
+    std::unordered_map<const std::type_info*, Kind> kinds_;
 };
 
 }  // namespace pw
