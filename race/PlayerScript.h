@@ -11,6 +11,7 @@
 #include "engine/media/Renderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "race/RacerMechanics.h"
+#include "race/RacerRanges.h"
 
 namespace pw {
 
@@ -58,11 +59,11 @@ class PlayerScript : public Component {
     static void fields(FieldTable<PlayerScript>& t) {
         t.field("rb", &PlayerScript::rb)
             .field("playerAnim", &PlayerScript::playerAnim)
-            .field("speed", &PlayerScript::speed)
-            .field("rotSpeed", &PlayerScript::rotSpeed)
-            .field("tempSpeed", &PlayerScript::tempSpeed)
+            .field("speed", &PlayerScript::speed, kRacerSpeedRange)
+            .field("rotSpeed", &PlayerScript::rotSpeed, kTurnRateRange)
+            .field("tempSpeed", &PlayerScript::tempSpeed, kRacerSpeedRange)
             .field("_CollectBrickPos", &PlayerScript::_CollectBrickPos)
-            .field("addValue", &PlayerScript::addValue)
+            .field("addValue", &PlayerScript::addValue, kStackSpacingRange)
             .field("brickPrefab", &PlayerScript::brickPrefab)
             .field("rayPos", &PlayerScript::rayPos)
             .field("bridgePos", &PlayerScript::bridgePos)

@@ -71,7 +71,7 @@ void ParticleSystem::fields(FieldTable<ParticleSystem>& t) {
         .field("startSpeed", &ParticleSystem::startSpeed)
         .field("spread", &ParticleSystem::spread)
         .field("gravity", &ParticleSystem::gravity)
-        .field("startColor", &ParticleSystem::startColor)
+        .field("startColor", &ParticleSystem::startColor, kUnitRange)
         .field("startSize", &ParticleSystem::startSize)
         .field("space", &ParticleSystem::space);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Finite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
@@ -62,8 +63,10 @@ struct PairFilter : btOverlapFilterCallback {
 
 constexpr float kMinMass = 1e-4f;
 
+// A centre scaled beyond a float (by a scale composed from deep nesting) sits on the object.
 BulletPart makePart(Collider& collider, std::uint64_t id) {
     ColliderShape shape = collider.shape();
+    if (!allFinite(shape.offset)) shape.offset = glm::vec3(0.0f);
     return {Ref<Collider>(collider), id, shape.offset, makeBulletShape(shape)};
 }
 

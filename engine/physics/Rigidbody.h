@@ -5,30 +5,37 @@
 
 #include "engine/assets/FieldTable.h"
 #include "engine/core/Component.h"
+#include "engine/core/Finite.h"
 
 namespace pw {
 
 // A simulated body. Its object follows it after each physics step; when a script moves the
 // object, the body follows at the next step. A kinematic body is not simulated: it follows its
 // object every step and pushes dynamic bodies. The switches and commands below are read or
-// applied at the next physics step.
+// applied at the next physics step; a command whose value is not finite is ignored.
 class Rigidbody : public Component {
   public:
-    float mass = 1.0f;  // kilograms; tiny or negative values count as the smallest mass
+    float mass = 1.0f;  // kilograms, 0 to 1e6; tiny values count as the smallest mass
     bool useGravity = true;
     bool isKinematic = false;
     bool freezeRotation = false;  // contacts never turn the body; scripts still can
 
     // Velocity as of the last step, or as set since.
     glm::vec3 velocity() const { return newVelocity_.value_or(velocity_); }
-    void setVelocity(const glm::vec3& v) { newVelocity_ = v; }
+    void setVelocity(const glm::vec3& v) {
+        if (allFinite(v)) newVelocity_ = v;
+    }
     // An instant change of momentum: the velocity changes by impulse / mass at the next step.
-    void addImpulse(const glm::vec3& impulse) { impulse_ += impulse; }
+    void addImpulse(const glm::vec3& impulse) {
+        if (allFinite(impulse_ + impulse)) impulse_ += impulse;
+    }
     // Moves the body to a world position at the next step, then simulates from there.
-    void movePosition(const glm::vec3& world) { moveTarget_ = world; }
+    void movePosition(const glm::vec3& world) {
+        if (allFinite(world)) moveTarget_ = world;
+    }
 
     static void fields(FieldTable<Rigidbody>& t) {
-        t.field("mass", &Rigidbody::mass)
+        t.field("mass", &Rigidbody::mass, FieldRange{0.0, 1e6})
             .field("useGravity", &Rigidbody::useGravity)
             .field("isKinematic", &Rigidbody::isKinematic)
             .field("freezeRotation", &Rigidbody::freezeRotation);

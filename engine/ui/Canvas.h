@@ -28,7 +28,7 @@ class CanvasScaler : public Component {
 
     static void fields(FieldTable<CanvasScaler>& t) {
         t.field("referenceResolution", &CanvasScaler::referenceResolution)
-            .field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+            .field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight, kUnitRange);
     }
 };
 
