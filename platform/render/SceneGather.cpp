@@ -19,6 +19,11 @@ glm::mat4 localMatrix(const Transform& t) {
     return glm::scale(m, t.localScale);
 }
 
+// Racers carry the tags the finish line reads; only their components are asked for a stack.
+bool isRacer(const SceneObject& o) {
+    return o.compareTag("Player") || o.compareTag("ai");
+}
+
 }  // namespace
 
 SceneGather::Kind SceneGather::kindOf(const Component& component) {
@@ -37,9 +42,13 @@ SceneGather::Kind SceneGather::kindOf(const Component& component) {
     return it->second;
 }
 
-void SceneGather::walk(SceneObject& o, const glm::mat4& parent) {
+void SceneGather::walk(SceneObject& o, const glm::mat4& parent, double seconds,
+                       const glm::mat4* stretch) {
     if (!o.activeSelf()) return;
     glm::mat4 world = parent * localMatrix(o.transform());
+    if (stretch) world *= *stretch;
+    const SceneObject* stack = nullptr;
+    glm::mat4 look(1.0f);
     for (const auto& c : o.components()) {
         Component* component = c.get();
         if (component->destroyed() || !component->enabled()) continue;
@@ -59,10 +68,14 @@ void SceneGather::walk(SceneObject& o, const glm::mat4& parent) {
                 break;
             }
             case Kind::Other:
+                if (!stack && isRacer(o)) stack = stacks.holderOf(*component, seconds, look);
                 break;
         }
     }
-    for (std::size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i), world);
+    for (std::size_t i = 0; i < o.childCount(); ++i) {
+        SceneObject& child = *o.child(i);
+        walk(child, world, seconds, &child == stack ? &look : nullptr);
+    }
 }
 
 void SceneGather::collect(const Runtime& runtime) {
@@ -71,7 +84,9 @@ void SceneGather::collect(const Runtime& runtime) {
     worldParticles.clear();
     screenParticles.clear();
     canvases.clear();
-    runtime.forEachRoot([this](SceneObject& root) { walk(root, glm::mat4(1.0f)); });
+    double seconds = runtime.time().gameTime();
+    runtime.forEachRoot(
+        [this, seconds](SceneObject& root) { walk(root, glm::mat4(1.0f), seconds, nullptr); });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
 }
