@@ -23,6 +23,7 @@
 #include "platform/web/WebSound.h"
 #include "platform/web/WebWindow.h"
 #include "race/levelloader.h"
+#include "tools/content/ContentFiles.h"
 
 namespace pw {
 namespace {
@@ -80,6 +81,7 @@ class Page {
             pwConsoleWarn(l.c_str());
             rt_.log().write(l);
         }));
+        makeContentOnDemand();
         configureGame(rt_, HostOptions{options.host, {}});
         std::string why;
         // Under the autopilot nobody answers the adverts: the simulated network does.
@@ -96,11 +98,15 @@ class Page {
         emscripten_set_visibilitychange_callback(this, true, onVisibility);
     }
 
-    // Adds to what peekGame tells: "audio" (the state of the sound), "adverts" (those on the
+    // Adds to what peekGame tells: "audio" (the state of the sound: the browser's audio context,
+    // whether the switch silences it and the gain of the output), "adverts" (those on the
     // screen) and "features" (what this build of the page does).
     nlohmann::json peek(const std::string& what, const std::string& name) {
         if (what == "features") return {{"draws", true}, {"autopilot", true}};
-        if (what == "audio") return {{"context", WebSound::state()}};
+        if (what == "audio")
+            return {{"context", WebSound::state()},
+                    {"muted", WebSound::muted()},
+                    {"gain", WebSound::outputGain()}};
         if (what == "adverts") return adverts();
         return peekGame(rt_, what, name);
     }
@@ -118,6 +124,25 @@ class Page {
     }
 
   private:
+    // The levels, the HUD, the pictures and the sounds that the native build generates are not
+    // downloaded: the same generator makes each into the page's file system when the game first
+    // asks for it.
+    void makeContentOnDemand() {
+        content_ = std::make_unique<content::ContentFiles>(PW_ASSETS_DIR, content::kLevelSeed,
+                                                           content::PictureFiles::Tga);
+        rt_.resources().makeOnDemand(PW_GENERATED_DIR, [this](const std::string& relative) {
+            try {
+                return content_->make(relative, PW_GENERATED_DIR);
+            } catch (const std::exception& e) {
+                // Said whatever the address asks, as a fault of the page.
+                std::string line = "cannot make " + relative + ": " + e.what();
+                pwConsoleWarn(line.c_str());
+                rt_.log().write(line);
+                return false;
+            }
+        });
+    }
+
     // The adverts on screen, each with the screen rectangle of its one control (close, or skip
     // for a video once allowed) or null, whether it is a banner strip, and whether it is out of
     // sight behind a full-screen advert.
@@ -170,6 +195,7 @@ class Page {
     ConsoleLines traceLines_;
     std::ostream traceOut_{&traceLines_};
     Runtime rt_;
+    std::unique_ptr<content::ContentFiles> content_;
     std::unique_ptr<GameWindow> window_;
     std::unique_ptr<Autopilot> autopilot_;
     bool resumed_ = false;
@@ -188,6 +214,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* pwWebPeek(const char* what, const char* na
     char* out = static_cast<char*>(std::malloc(text.size() + 1));
     std::memcpy(out, text.c_str(), text.size() + 1);
     return out;
+}
+
+// The page's sound switch: `audible` 1 lets the game's sound play (the switch is on and the page
+// has been touched), 0 silences it; `buzzing` 0 stops the vibrations too (the switch is off).
+extern "C" EMSCRIPTEN_KEEPALIVE void pwWebSound(int audible, int buzzing) {
+    pw::WebSound::setMuted(audible == 0);
+    pw::WebWindow::setBuzzing(buzzing != 0);
 }
 
 int main() {
