@@ -34,6 +34,8 @@ constexpr double kEntry = 1.0, kExit = 0.4, kBeyondLine = 2.5;
 // The searches for a rival's weaving and head start: steps and the room kept around gaps.
 constexpr int kSearchSteps = 12;
 constexpr double kClearOfGap = 1.5;
+// The room kept clear of spots around a rival's start, sideways and along the course.
+constexpr double kStartClearX = 0.5, kStartClearZ = 1.0;
 
 // The columns a rival runs along and weaves to on one platform.
 struct Columns {
@@ -95,6 +97,7 @@ class RivalPlanner {
         for (int a = 0; a < kRacers; ++a) {
             if (kStyles[a] == RivalStyle::Fine) thinOut(a);
         }
+        for (int a = 0; a < kRacers; ++a) clearStart(a);
         for (int a = 0; a < kRacers; ++a) {
             c_.aiSeconds[a] = seconds(a, c_.aiStarts[a], c_.aiRoutes[a]);
         }
@@ -243,6 +246,16 @@ class RivalPlanner {
                 }
             }
         }
+    }
+
+    // No spot under a rival where it waits for the race: it would pick the brick up, and again
+    // each time the spot fills, while the player is still in the menu.
+    void clearStart(int a) {
+        const Point start = c_.aiStarts[a];
+        Platform& p = c_.platforms[c_.platformAt(start.z)];
+        std::erase_if(p.spots, [&](const Spot& s) {
+            return std::abs(s.x - start.x) < kStartClearX && std::abs(s.z - start.z) < kStartClearZ;
+        });
     }
 
     // Spots where the rival's way crosses a row, until each platform gives what it is to give.
