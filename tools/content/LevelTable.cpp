@@ -38,7 +38,7 @@ struct Tooth {
     double rows, bricks;
 };
 constexpr Tooth kHardLevels[] = {
-    {9, 0.85, 0.55}, {19, 0.8, 0.6}, {29, 0.8, 0.7}, {39, 0.9, 0.8}, {49, 0.9, 0.8}};
+    {9, 0.9, 0.6}, {19, 0.85, 0.7}, {29, 0.85, 0.75}, {39, 0.94, 0.86}, {49, 0.9, 0.8}};
 constexpr double kHardWidth = 1.1;
 constexpr double kReliefMargin = 1.5, kReliefRows = 1.25;
 // The rivals keep to fields of their own on the first levels.
