@@ -102,7 +102,7 @@ void draw(const Chart& chart, const char* device, const std::filesystem::path& f
     pladv(0);
     bool right = false;
     for (const Chart::Line& line : chart.lines) right = right || line.right;
-    plvpor(0.08, chart.legendInside ? (right ? 0.9 : 0.96) : 0.8, 0.12, 0.9);
+    plvpor(0.1, chart.legendInside ? (right ? 0.88 : 0.96) : 0.76, 0.12, 0.88);
     plwind(chart.xMin, chart.xMax, chart.yMin, chart.yMax);
     plcol0(kGuide);
     pllsty(kDashes);
