@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+namespace pw {
+
+// Numbers as a recording writes them. A float takes the fewest digits that a script's reading
+// (a double, then narrowed to a float) turns back into the very same float, -0 included; a
+// value that is no finite number is written as 0. A whole number is its digits.
+void appendFloat(std::string& out, float value);
+void appendWhole(std::string& out, long value);
+
+}  // namespace pw
