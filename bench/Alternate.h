@@ -29,8 +29,11 @@ inline Clock::duration clockCost() {
     return total / kSamples;
 }
 
-template <class First, class Second>
-void alternate(benchmark::State& state, const Sides& sides, First&& first, Second&& second) {
+// `between`, when given, runs after each pair outside the timing (to set both sides up again).
+template <class First, class Second, class Between = void (*)()>
+void alternate(
+    benchmark::State& state, const Sides& sides, First&& first, Second&& second,
+    Between&& between = [] {}) {
     const Clock::duration overhead = clockCost();
     Clock::duration a{}, b{};
     for (auto _ : state) {
@@ -41,6 +44,7 @@ void alternate(benchmark::State& state, const Sides& sides, First&& first, Secon
         const auto t2 = Clock::now();
         a += t1 - t0 - overhead;
         b += t2 - t1 - overhead;
+        between();
     }
     const auto calls = static_cast<double>(state.iterations());
     const double usA = std::chrono::duration<double, std::micro>(a).count() / calls;
