@@ -37,6 +37,10 @@ void KeyControls::press(char key) {
         case 'r':
             names[0] = "RetryButton";
             break;
+        case 'x':
+            if (const CoveringAdverts::Advert* advert = adverts_.onScreen())
+                names[0] = advert->closeButton;
+            break;
         case 'q':
             quit_ = true;
             return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/CoveringAdverts.h"
 #include "app/Finger.h"
 
 namespace pw {
@@ -6,7 +7,8 @@ namespace pw {
 class Runtime;
 
 // The person at the keys of the headless view. P, C and R press the HUD's play, continue (or
-// reward) and retry buttons and Q asks to quit; 'a' and 'd' (the views give Left and Right as
+// reward) and retry buttons, X the close button of a test advert over the game, and Q asks to
+// quit; 'a' and 'd' (the views give Left and Right as
 // these too) steer as a finger does: the key holds the pointer down and drags it sideways while
 // the key is held, a screen's width a second, which turns the runner about 90 degrees a second
 // at its default turn rate. A terminal tells only of presses and their repeats, so a key counts
@@ -14,7 +16,8 @@ class Runtime;
 class KeyControls {
   public:
     // Without `steers` (the autopilot has the pointer) the steering keys do nothing.
-    KeyControls(Runtime& runtime, bool steers) : rt_(runtime), steers_(steers), finger_(runtime) {}
+    KeyControls(Runtime& runtime, bool steers)
+        : rt_(runtime), steers_(steers), finger_(runtime), adverts_(runtime) {}
 
     // A key the view read this frame, lower case.
     void press(char key);
@@ -31,6 +34,7 @@ class KeyControls {
     float direction_ = 0.0f;  // -1 left, +1 right, 0 while no key is held
     double heldFor_ = 0.0;    // seconds the key still counts as held
     Finger finger_;
+    CoveringAdverts adverts_;
 };
 
 }  // namespace pw

@@ -108,7 +108,7 @@ std::vector<std::string> resultTable(const std::vector<LevelResult>& results) {
 
 std::string keyHint(bool autopilot) {
     if (autopilot) return "autopilot: it steers and presses the buttons; Q quits";
-    return "keys: Left/Right or A/D steer, P play, C continue, R retry, Q quit";
+    return "keys: Left/Right or A/D steer, P play, C continue, R retry, X close the advert, Q quit";
 }
 
 }  // namespace pw

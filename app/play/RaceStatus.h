@@ -41,6 +41,8 @@ struct RaceStatus {
     Outcome outcome = Outcome::Unfinished;
     double raceSeconds = 0.0;  // since the start, or until the outcome
     double clock = 0.0;        // the level's clock
+    std::string waitingFor;    // what the held game waits for ("the test interstitial to be
+                               // closed"); empty while it runs
 };
 
 // One level played, as the line at its end and the closing table give it.

@@ -57,7 +57,7 @@ const char* outcomeName(Outcome outcome) {
     return "unfinished";
 }
 
-RaceWatch::RaceWatch(Runtime& runtime) : rt_(runtime) {
+RaceWatch::RaceWatch(Runtime& runtime) : rt_(runtime), testAdverts_(runtime) {
     coins_ = rt_.store().getInt("coins", kStartingCoins);
     speed_ = rt_.store().getInt("speed", 0);
     token_ = rt_.trace().written.subscribe([this](const TraceJson& e) { onTrace(e); });
@@ -195,6 +195,7 @@ void RaceWatch::bind() {
 void RaceWatch::afterFrame() {
     if (!bound_) bind();
     ++polls_;
+    watchTestAdverts();
     if (!isLevel_) return;
     // The level manager applies the texture set when it first runs, in the level's first frame.
     if (!textureTold_ && polls_ > 1) {
@@ -232,6 +233,27 @@ void RaceWatch::watchRunner() {
              ": the race is lost");
         decide(Outcome::Lost);
     }
+}
+
+// Off Android the test adverts stand in for the host's; one that pauses the game holds it until
+// its close button is pressed.
+void RaceWatch::watchTestAdverts() {
+    const CoveringAdverts::Advert* up = testAdverts_.onScreen();
+    if (up != testAdvert_) {
+        if (testAdvert_) emit(std::string("advert: ") + testAdvert_->what + " closed");
+        if (up) emit(std::string("advert: ") + up->what + " shows");
+        testAdvert_ = up;
+        toldWait_ = false;
+    }
+    if (!toldWait_ && !waitingFor().empty()) {
+        toldWait_ = true;
+        emit("the game waits for " + waitingFor());
+    }
+}
+
+std::string RaceWatch::waitingFor() const {
+    if (!testAdvert_ || rt_.time().timeScale() > 0.0) return "";
+    return std::string("the ") + testAdvert_->what + " to be closed";
 }
 
 void RaceWatch::decide(Outcome outcome) {
@@ -280,6 +302,7 @@ RaceStatus RaceWatch::status() const {
     s.outcome = outcome_;
     s.raceSeconds = raceSeconds();
     s.clock = clock();
+    s.waitingFor = waitingFor();
     return s;
 }
 

@@ -23,6 +23,7 @@ void putLine(int row, const std::string& text, int width) {
 std::string phase(const RaceStatus& s) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f s", s.raceSeconds);
+    if (!s.waitingFor.empty()) return "waiting for " + s.waitingFor;
     if (!s.isLevel) return "";
     if (s.outcome != Outcome::Unfinished)
         return std::string(outcomeName(s.outcome)) + " in " + seconds;
