@@ -29,14 +29,15 @@ inline Clock::duration clockCost() {
     return total / kSamples;
 }
 
-// `between`, when given, runs after each pair outside the timing (to set both sides up again).
-template <class First, class Second, class Between = void (*)()>
-void alternate(
-    benchmark::State& state, const Sides& sides, First&& first, Second&& second,
-    Between&& between = [] {}) {
+// `between` runs before each pair, outside both timings: what moves the scene on from one
+// measured call to the next.
+template <class First, class Second, class Between>
+void alternate(benchmark::State& state, const Sides& sides, First&& first, Second&& second,
+               Between&& between) {
     const Clock::duration overhead = clockCost();
     Clock::duration a{}, b{};
     for (auto _ : state) {
+        between();
         const auto t0 = Clock::now();
         first();
         const auto t1 = Clock::now();
@@ -44,7 +45,6 @@ void alternate(
         const auto t2 = Clock::now();
         a += t1 - t0 - overhead;
         b += t2 - t1 - overhead;
-        between();
     }
     const auto calls = static_cast<double>(state.iterations());
     const double usA = std::chrono::duration<double, std::micro>(a).count() / calls;
@@ -52,6 +52,11 @@ void alternate(
     state.counters[sides.first + "_us"] = usA;
     state.counters[sides.second + "_us"] = usB;
     state.counters[sides.first + "/" + sides.second] = usA / usB;
+}
+
+template <class First, class Second>
+void alternate(benchmark::State& state, const Sides& sides, First&& first, Second&& second) {
+    alternate(state, sides, first, second, [] {});
 }
 
 }  // namespace pw::bench
