@@ -54,7 +54,9 @@ void addFile(Digest& digest, const fs::path& file) {
 
 std::string contentVersion(const Resources& resources) {
     Digest digest;
+    const fs::path generated = fs::path(PW_GENERATED_DIR).lexically_normal();
     for (const fs::path& root : resources.roots()) {
+        if (root.lexically_normal() == generated) continue;
         digest.add("root");
         for (const std::string& file : filesBelow(root)) {
             digest.add(file);
