@@ -1,18 +1,10 @@
 #include "app/record/FrameColumns.h"
 
-#include <bit>
 #include <nlohmann/json.hpp>
 
 #include "app/record/RecordNumbers.h"
 
 namespace pw {
-namespace {
-
-bool same(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-}
-
-}  // namespace
 
 FrameColumns::FrameColumns() {
     micros_.reserve(kMaxFrames);
@@ -22,14 +14,14 @@ FrameColumns::FrameColumns() {
 
 bool FrameColumns::Column::changed() const {
     for (float v : values) {
-        if (!same(v, before)) return true;
+        if (!sameBits(v, before)) return true;
     }
     return false;
 }
 
 bool FrameColumns::Column::constant() const {
     for (float v : values) {
-        if (!same(v, values.front())) return false;
+        if (!sameBits(v, values.front())) return false;
     }
     return true;
 }

@@ -1,7 +1,6 @@
 #include "app/record/RecordNumbers.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -31,7 +30,7 @@ std::size_t shortestText(std::array<char, 48>& buffer, float value) {
 
 bool readsBackAs(const char* text, float value) {
     auto back = static_cast<float>(std::strtod(text, nullptr));
-    return std::bit_cast<std::uint32_t>(back) == std::bit_cast<std::uint32_t>(value);
+    return sameBits(back, value);
 }
 
 }  // namespace
