@@ -18,8 +18,8 @@
 
 // A session of `play` recorded as a scenario script and replayed by `run`: the same trace (every
 // game event, the store and the scene dumped at the end), from the program's headless view and
-// from a person's session with the simulated network's adverts on a screen; and a recording cut
-// short or edited is a bad script line.
+// from a person's session with the simulated network's adverts on a screen, and watched with
+// play --replay; and a recording cut short or edited is a bad script line.
 
 namespace pw::test {
 namespace {
@@ -66,6 +66,13 @@ TEST(RecordReplay, AnAutopilotLevelOfTheHeadlessViewReplaysToTheSameTrace) {
     EXPECT_NE(trace.back().find("\"scene_dump\""), std::string::npos);
     EXPECT_NE(trace.back().find("/LevelNum0\""), std::string::npos);
     EXPECT_EQ(lines(slurp(dir.root() / "replayed")), trace);
+    // Watched in the terminal view, it ends alike.
+    ProgramResult watched = plankway(
+        dir, "play --replay " + rec + " --headless --trace " + (dir.root() / "watched").string());
+    ASSERT_EQ(watched.status, 0) << watched.err;
+    std::vector<std::string> seen = lines(slurp(dir.root() / "watched"));
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(std::vector(seen.end() - 2, seen.end()), std::vector(trace.end() - 2, trace.end()));
 
     // Written out to a minute, the recording stays under 100 KB.
     long frames = recordedFrames(recording);
