@@ -3,11 +3,13 @@
 // call of the first side, then one of the second, each timed on its own, so that both see the
 // same machine and neither runs in a loop of its own that warms it up. The cost of reading the
 // clock is measured first and taken off both. The counters give each side's time per call in
-// microseconds and the ratio of the first to the second.
+// microseconds and the ratio of the first to the second. What runs between two iterations
+// (moving both sides on, starting them over) is not timed.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
+#include <utility>
 
 namespace pw::bench {
 
@@ -29,8 +31,9 @@ inline Clock::duration clockCost() {
     return total / kSamples;
 }
 
-template <class First, class Second>
-void alternate(benchmark::State& state, const Sides& sides, First&& first, Second&& second) {
+template <class First, class Second, class Between>
+void alternate(benchmark::State& state, const Sides& sides, First&& first, Second&& second,
+               Between&& between) {
     const Clock::duration overhead = clockCost();
     Clock::duration a{}, b{};
     for (auto _ : state) {
@@ -41,6 +44,7 @@ void alternate(benchmark::State& state, const Sides& sides, First&& first, Secon
         const auto t2 = Clock::now();
         a += t1 - t0 - overhead;
         b += t2 - t1 - overhead;
+        between();
     }
     const auto calls = static_cast<double>(state.iterations());
     const double usA = std::chrono::duration<double, std::micro>(a).count() / calls;
@@ -48,6 +52,11 @@ void alternate(benchmark::State& state, const Sides& sides, First&& first, Secon
     state.counters[sides.first + "_us"] = usA;
     state.counters[sides.second + "_us"] = usB;
     state.counters[sides.first + "/" + sides.second] = usA / usB;
+}
+
+template <class First, class Second>
+void alternate(benchmark::State& state, const Sides& sides, First&& first, Second&& second) {
+    alternate(state, sides, std::forward<First>(first), std::forward<Second>(second), [] {});
 }
 
 }  // namespace pw::bench
