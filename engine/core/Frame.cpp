@@ -113,7 +113,9 @@ void Runtime::flushDestroyed() {
             o->detach();
         }
     }
-    std::erase_if(moved_, [this](SlotId id) { return objectSlots_.get(id) == nullptr; });
+    auto gone = [this](SlotId id) { return objectSlots_.get(id) == nullptr; };
+    std::erase_if(moved_, gone);
+    std::erase_if(reparented_, gone);
 }
 
 void Runtime::endFrame() {

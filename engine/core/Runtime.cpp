@@ -109,6 +109,12 @@ void Runtime::noteMoved(SceneObject& object) {
     moved_.push_back(object.slot_);
 }
 
+void Runtime::noteReparented(SceneObject& object) {
+    if (object.reparented_) return;
+    object.reparented_ = true;
+    reparented_.push_back(object.slot_);
+}
+
 SceneObject& Runtime::createObject(const std::string& name, SceneObject* parent) {
     auto object = std::make_unique<SceneObject>(*this, name);
     SceneObject& ref = *object;

@@ -130,9 +130,21 @@ class Runtime {
     void queueFirstRun(Component& component) { firstRunQueue_.push_back(RunPlace::of(component)); }
     // Takes back the first run of a component that stopped being live before having it.
     void dequeueFirstRun(Component& component);
-    // Counts the changes of parents in the scenes' hierarchies.
-    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
-    void noteHierarchyChange() { ++hierarchyVersion_; }
+    // Objects moved to another parent since the physics last looked.
+    void noteReparented(SceneObject& object);
+    // Visits each of those objects that still exists, then forgets them all.
+    template <class Visit>
+    void takeReparented(Visit&& visit) {
+        if (reparented_.empty()) return;
+        reparentedSpare_.swap(reparented_);
+        for (SlotId id : reparentedSpare_) {
+            if (SceneObject* o = objectSlots_.get(id)) o->reparented_ = false;
+        }
+        for (SlotId id : reparentedSpare_) {
+            if (SceneObject* o = objectSlots_.get(id)) visit(*o);
+        }
+        reparentedSpare_.clear();
+    }
     // Objects whose transforms were handed out for change since the physics last looked.
     void noteMoved(SceneObject& object);
     // Visits each of those objects that still exists, then forgets them all.
@@ -194,7 +206,8 @@ class Runtime {
     TickList frameTicks_{&Component::inFrameTicks_};
     std::vector<RunPlace> firstRunQueue_;
     std::vector<HostMessage> inbox_;
-    std::uint64_t hierarchyVersion_ = 0;
+    std::vector<SlotId> reparented_;
+    std::vector<SlotId> reparentedSpare_;
     std::vector<SlotId> moved_;
     std::vector<SlotId> movedSpare_;
     std::vector<ObjectRef> doomedObjects_;

@@ -105,7 +105,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
         scene->roots.push_back(std::move(self));
         refreshActiveInHierarchy();
     }
-    runtime_.noteHierarchyChange();
+    runtime_.noteReparented(*this);
     markMoved();
     if (keepWorld) {
         glm::vec3 parentScale = parent_ ? parent_->transform_.lossyScale() : glm::vec3(1.0f);

@@ -128,6 +128,7 @@ class SceneObject {
     bool active_ = true;
     bool activeInHierarchy_ = true;
     bool moved_ = false;
+    bool reparented_ = false;
     SlotId slot_;
     Transform transform_{*this};
     Scene* scene_ = nullptr;

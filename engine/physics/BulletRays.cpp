@@ -52,7 +52,6 @@ class RayFilter : public btCollisionWorld::RayResultCallback {
 
 std::optional<RayHit> BulletScene::raycast(const Ray& ray, float maxDistance, LayerMask mask,
                                            bool hitTriggers) {
-    flush();
     float length = glm::length(ray.direction);
     if (!(length > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
     float reach = std::min(maxDistance, kFarthest);

@@ -12,10 +12,14 @@ constexpr glm::vec3 kZero{0.0f};
 }  // namespace
 
 // An object whose placement is as it was when its entries were last put in step with it has
-// nothing below it to move: what moved below it was marked, and is followed, on its own.
+// nothing below it to move: what moved below it was marked, and is followed, on its own. An
+// object that moved to another parent is marked as moved too, so its new parent and those above
+// it learn here that they carry it.
 void BulletScene::follow(const SceneObject& moved) {
     Carrier* c = carrier(moved);
     if (!c) return;
+    if (const SceneObject* parent = moved.parent()) carry(*parent, false);
+    c = carrier(moved);
     WorldPose pose = worldPoseOf(moved);
     if (c->placed && c->placed->samePose(pose)) return;
     followTree(moved, *c, pose);
@@ -54,10 +58,9 @@ void BulletScene::place(BulletEntry& e, const WorldPose& pose) {
 }
 
 void BulletScene::step(double seconds, const glm::vec3& gravity) {
-    flush();
     if (bodyEntries_.empty() && singleEntries_.empty()) return;  // an empty world stays as it is
     following_.clear();
-    for (auto& e : bodyEntries_) {
+    for (BulletEntry* e : bodyEntries_) {
         if (Rigidbody* body = e->rigidbody()) applyBody(*e, *body, gravity);
     }
     world_->stepSimulation(static_cast<btScalar>(seconds), 0);

@@ -67,9 +67,10 @@ class PhysicsWorld : public PhysicsStepper {
     void remove(Collider& collider);
     void add(Rigidbody& body);
     void remove(Rigidbody& body);
-    static void notify(const Ref<Collider>& self, const ObjectRef& bodyObject,
-                       const Ref<Collider>& other);
-    static void tell(SceneObject& object, const Ref<Collider>& other);
+    // Hands the objects moved to another parent to the Bullet side and settles registrations.
+    void settle();
+    void notify(const Ref<Collider>& self, const ObjectRef& bodyObject, const Ref<Collider>& other);
+    void tell(SceneObject& object, const Ref<Collider>& other);
 
     Runtime& runtime_;
     std::unique_ptr<BulletScene> scene_;
@@ -80,6 +81,7 @@ class PhysicsWorld : public PhysicsStepper {
     std::vector<Overlap> found_;
     std::vector<Overlap> began_;
     std::vector<Overlap> delivering_;
+    std::vector<Ref<Component>> listeners_;
 };
 
 }  // namespace pw

@@ -41,7 +41,8 @@ class Rigidbody : public Component {
   private:
     friend class PhysicsWorld;
     friend class BulletScene;
-    std::uint64_t physicsId_ = 0;  // registration in the world; 0 while not registered
+    std::uint64_t physicsId_ = 0;    // registration in the world; 0 while not registered
+    std::uint32_t physicsSlot_ = 0;  // where the world keeps that registration
     glm::vec3 velocity_{0.0f};
     std::optional<glm::vec3> newVelocity_;
     glm::vec3 impulse_{0.0f};
