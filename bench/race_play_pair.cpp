@@ -44,17 +44,20 @@ std::unique_ptr<btCollisionShape> bulletShape(const pw::ColliderShape& s) {
 }
 
 // The record replayed through the engine: one scene object per recorded object, made at set-up
-// as an inactive root, put in place and activated when it appears.
+// as an inactive root, put in place and activated when it appears. The roots wait in the
+// reverse order of their appearance, the next one last.
 class EngineReplay {
   public:
     explicit EngineReplay(const PlayRecord& record) : record_(record) {
         rt_.time().setFixedDeltaTime(record.fixedStep);
-        for (const Thing& t : record.things) {
+        objects_.resize(record.things.size());
+        for (std::size_t i = record.things.size(); i-- > 0;) {
+            const Thing& t = record.things[i];
             pw::SceneObject& o = rt_.createObject("thing");
             o.setActive(false);
             if (t.body) t.body->applyTo(o.addComponent<pw::Rigidbody>());
             for (const ColliderCopy& c : t.colliders) c.addTo(o);
-            objects_.push_back(&o);
+            objects_[i] = &o;
         }
     }
 
@@ -64,9 +67,9 @@ class EngineReplay {
 
     // Everything back to its state before it appeared, the world emptied.
     void rewind() {
-        for (pw::SceneObject* o : objects_) {
-            o->setActive(false);
-            o->setParent(nullptr, false);
+        for (std::size_t i = objects_.size(); i-- > 0;) {
+            objects_[i]->setActive(false);
+            objects_[i]->setParent(nullptr, false);
         }
         rt_.physics().census();
     }

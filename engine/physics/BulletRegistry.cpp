@@ -40,7 +40,7 @@ void BulletScene::add(Rigidbody& body, std::uint64_t id) {
     r.object = ObjectRef(body.object());
     r.id = id;
     r.fresh = true;
-    r.changed = r.leaving = false;
+    r.changed = r.leaving = r.touched = false;
     r.entry = nullptr;
     r.solids.clear();
     body.physicsSlot_ = slot;
@@ -55,6 +55,17 @@ void BulletScene::remove(Collider& collider) {
 void BulletScene::remove(Rigidbody& body) {
     bodies_[body.physicsSlot_].leaving = true;
     leavingBodies_.push_back(body.physicsSlot_);
+}
+
+void BulletScene::touch(Rigidbody& body) {
+    touchSlot(body.physicsSlot_);
+}
+
+void BulletScene::touchSlot(std::uint32_t slot) {
+    BodyRecord& r = bodies_[slot];
+    if (r.touched) return;
+    r.touched = true;
+    touched_.push_back(slot);
 }
 
 void BulletScene::reparented(SceneObject& object) {
@@ -226,6 +237,8 @@ void BulletScene::rebuild(BodyRecord& b) {
         b.entry = &makeBody(*body, b.id, solids_);
         b.entry->place = bodyEntries_.size();
         bodyEntries_.push_back(b.entry);
+        // Commands given before the body joined are applied at its first step.
+        touchSlot(static_cast<std::uint32_t>(&b - bodies_.data()));
         return;
     }
     const std::size_t at = b.entry->place;

@@ -126,7 +126,9 @@ BulletEntry& BulletScene::makeBody(Rigidbody& body, std::uint64_t id,
         e.parts[0].offset == glm::vec3(0.0f)) {
         shape = e.parts[0].shape.get();
     } else {
-        e.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(solids.size()));
+        // A tree of the children's bounds pays only with several children.
+        const bool tree = solids.size() > 1;
+        e.compound = std::make_unique<btCompoundShape>(tree, static_cast<int>(solids.size()));
         glm::quat toBody = glm::inverse(e.synced.rotation);
         for (std::size_t i = 0; i < solids.size(); ++i) {
             WorldPose at = worldPoseOf(solids[i]->object());
@@ -195,7 +197,7 @@ void BulletScene::configureBody(BulletEntry& e, Rigidbody& body) {
     } else {
         forget(e);
         rigid.forceActivationState(DISABLE_DEACTIVATION);
-        float mass = std::max(body.mass, kMinMass);
+        float mass = std::max(body.mass.get(), kMinMass);
         if (!e.parts.empty()) rigid.getCollisionShape()->calculateLocalInertia(mass, inertia);
         rigid.setMassProps(mass, inertia);
         rigid.setCollisionFlags(rigid.getCollisionFlags() &
@@ -206,6 +208,25 @@ void BulletScene::configureBody(BulletEntry& e, Rigidbody& body) {
     e.kinematic = body.isKinematic;
     e.mass = body.mass;
     e.freezeRotation = body.freezeRotation;
+    if (e.kinematic) {
+        unlistMoving(e);
+    } else {
+        listMoving(e);
+    }
+}
+
+void BulletScene::listMoving(BulletEntry& e) {
+    if (e.movingPlace < moving_.size() && moving_[e.movingPlace] == &e) return;
+    e.movingPlace = moving_.size();
+    moving_.push_back(&e);
+}
+
+void BulletScene::unlistMoving(BulletEntry& e) {
+    if (e.movingPlace >= moving_.size() || moving_[e.movingPlace] != &e) return;
+    BulletEntry* last = moving_.back();
+    moving_[e.movingPlace] = last;
+    last->movingPlace = e.movingPlace;
+    moving_.pop_back();
 }
 
 void BulletScene::insert(BulletEntry& e) {
@@ -229,6 +250,7 @@ void BulletScene::discard(BulletEntry& e) {
     erase(e);
     forget(e);
     unlink(e);
+    if (e.isBody) unlistMoving(e);
     e.bullet.reset();
     e.compound.reset();
     e.parts.clear();

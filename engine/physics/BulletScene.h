@@ -44,8 +44,10 @@ struct BulletEntry {
     // The entries following objects in the same slot of the object table, linked both ways.
     BulletEntry* prevOnObject = nullptr;
     BulletEntry* nextOnObject = nullptr;
-    std::uint32_t chain = 0;  // that slot
-    std::size_t place = 0;    // where it stands in the scene's list of bodies or singles
+    std::uint32_t chain = 0;      // that slot
+    std::size_t place = 0;        // where it stands in the scene's list of bodies or singles
+    std::size_t movingPlace = 0;  // a dynamic body's place in the list of dynamic bodies
+    std::uint64_t applied = 0;    // the last step that applied the body's switches and commands
     std::vector<BulletPart> parts;
     // A body's shape: its one part's own shape when that part sits at the body's origin, else
     // a compound of the parts.
@@ -63,7 +65,8 @@ struct BulletEntry {
 // that the changes since the last flush touch are made, rebuilt or taken away, in the order of
 // their registrations. Fixed colliders, triggers and kinematic bodies sleep (Bullet neither
 // updates their bounds nor saves their state) except in the steps in which they were made or
-// moved and the one after; dynamic bodies never sleep.
+// moved and the one after; dynamic bodies never sleep. A step looks at the dynamic bodies and at
+// the kinematic ones whose switches changed or that were given commands.
 class BulletScene {
   public:
     BulletScene();
@@ -75,6 +78,8 @@ class BulletScene {
     void add(Rigidbody& body, std::uint64_t id);
     void remove(Collider& collider);
     void remove(Rigidbody& body);
+    // A switch of the body changed or it was given a command.
+    void touch(Rigidbody& body);
     // The object moved to another parent: the colliders on it and below it may belong to
     // another body now.
     void reparented(SceneObject& object);
@@ -113,6 +118,7 @@ class BulletScene {
         bool fresh = true;     // no entry made yet
         bool changed = false;  // its solid colliders changed since the entry was made
         bool leaving = false;
+        bool touched = false;  // switches or commands to look at in the next step
         BulletEntry* entry = nullptr;
         std::vector<std::uint32_t> solids;  // its solid colliders' records, by registration
     };
@@ -156,7 +162,11 @@ class BulletScene {
     void carry(const SceneObject& object, bool stale);
     void followTree(const SceneObject& object, Carrier& carrier, const WorldPose& pose);
     void place(BulletEntry& entry, const WorldPose& pose);
-    void applyBody(BulletEntry& entry, Rigidbody& body, const glm::vec3& gravity);
+    void touchSlot(std::uint32_t body);
+    void applyBody(BulletEntry& entry, const glm::vec3& gravity);
+    // Keeps the list of dynamic bodies as the entry's kinematic flag now says.
+    void listMoving(BulletEntry& entry);
+    void unlistMoving(BulletEntry& entry);
     void followBody(BulletEntry& entry);
     // Keeps a kinematic body or single collider simulated until a step passes without a move.
     void wake(BulletEntry& entry);
@@ -192,7 +202,10 @@ class BulletScene {
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::vector<std::unique_ptr<BulletEntry>> entries_;  // every entry made, live or spare
     std::vector<BulletEntry*> spare_;
-    std::vector<BulletEntry*> bodyEntries_;    // by registration
+    std::vector<BulletEntry*> bodyEntries_;  // by registration
+    std::vector<BulletEntry*> moving_;       // the dynamic bodies, in no order
+    std::vector<std::uint32_t> touched_;     // bodies to look at in the next step
+    std::uint64_t steps_ = 0;
     std::vector<BulletEntry*> singleEntries_;  // in no order
     std::vector<BulletEntry*> firstOn_;        // by the index of the followed object's slot
     std::vector<Carrier> carriers_;            // by the index of the carrying object's slot

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletScene.h"
@@ -59,9 +61,22 @@ void BulletScene::place(BulletEntry& e, const WorldPose& pose) {
 
 void BulletScene::step(double seconds, const glm::vec3& gravity) {
     if (bodyEntries_.empty() && singleEntries_.empty()) return;  // an empty world stays as it is
+    ++steps_;
     following_.clear();
-    for (BulletEntry* e : bodyEntries_) {
-        if (Rigidbody* body = e->rigidbody()) applyBody(*e, *body, gravity);
+    // Bodies whose switches changed leave and rejoin the Bullet world: by registration, as a
+    // look at every body in turn would have them.
+    std::sort(touched_.begin(), touched_.end());
+    touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
+    std::sort(touched_.begin(), touched_.end(),
+              [this](std::uint32_t a, std::uint32_t b) { return bodies_[a].id < bodies_[b].id; });
+    for (std::uint32_t slot : touched_) {
+        BodyRecord& r = bodies_[slot];
+        r.touched = false;
+        if (r.id != 0 && !r.leaving && r.entry) applyBody(*r.entry, gravity);
+    }
+    touched_.clear();
+    for (std::size_t i = 0; i < moving_.size(); ++i) {
+        if (moving_[i]->applied != steps_) applyBody(*moving_[i], gravity);
     }
     world_->stepSimulation(static_cast<btScalar>(seconds), 0);
     for (BulletEntry* e : following_) followBody(*e);
@@ -70,7 +85,11 @@ void BulletScene::step(double seconds, const glm::vec3& gravity) {
 
 // The switches read now, then the commands given since the last step. A kinematic body that is
 // given none is left alone.
-void BulletScene::applyBody(BulletEntry& e, Rigidbody& body, const glm::vec3& gravity) {
+void BulletScene::applyBody(BulletEntry& e, const glm::vec3& gravity) {
+    Rigidbody* given = e.rigidbody();
+    if (!given) return;
+    Rigidbody& body = *given;
+    e.applied = steps_;
     if (body.isKinematic != e.kinematic || body.mass != e.mass ||
         body.freezeRotation != e.freezeRotation) {
         erase(e);

@@ -31,6 +31,10 @@ void PhysicsWorld::remove(Rigidbody& body) {
     body.physicsId_ = 0;
 }
 
+void PhysicsWorld::touch(Rigidbody& body) {
+    scene_->touch(body);
+}
+
 void PhysicsWorld::settle() {
     runtime_.takeReparented([this](SceneObject& o) { scene_->reparented(o); });
     scene_->flush();

@@ -67,6 +67,7 @@ class PhysicsWorld : public PhysicsStepper {
     void remove(Collider& collider);
     void add(Rigidbody& body);
     void remove(Rigidbody& body);
+    void touch(Rigidbody& body);
     // Hands the objects moved to another parent to the Bullet side and settles registrations.
     void settle();
     void notify(const Ref<Collider>& self, const ObjectRef& bodyObject, const Ref<Collider>& other);

@@ -5,6 +5,7 @@
 
 #include "engine/assets/FieldTable.h"
 #include "engine/core/Component.h"
+#include "engine/physics/BodySwitch.h"
 
 namespace pw {
 
@@ -14,18 +15,29 @@ namespace pw {
 // applied at the next physics step.
 class Rigidbody : public Component {
   public:
-    float mass = 1.0f;  // kilograms; tiny or negative values count as the smallest mass
-    bool useGravity = true;
-    bool isKinematic = false;
-    bool freezeRotation = false;  // contacts never turn the body; scripts still can
+    using Switch = BodySwitch<bool, Rigidbody>;
+    // Kilograms; tiny or negative values count as the smallest mass.
+    BodySwitch<float, Rigidbody> mass{*this, 1.0f};
+    Switch useGravity{*this, true};
+    Switch isKinematic{*this, false};
+    Switch freezeRotation{*this, false};  // contacts never turn the body; scripts still can
 
     // Velocity as of the last step, or as set since.
     glm::vec3 velocity() const { return newVelocity_.value_or(velocity_); }
-    void setVelocity(const glm::vec3& v) { newVelocity_ = v; }
+    void setVelocity(const glm::vec3& v) {
+        newVelocity_ = v;
+        switched();
+    }
     // An instant change of momentum: the velocity changes by impulse / mass at the next step.
-    void addImpulse(const glm::vec3& impulse) { impulse_ += impulse; }
+    void addImpulse(const glm::vec3& impulse) {
+        impulse_ += impulse;
+        switched();
+    }
     // Moves the body to a world position at the next step, then simulates from there.
-    void movePosition(const glm::vec3& world) { moveTarget_ = world; }
+    void movePosition(const glm::vec3& world) {
+        moveTarget_ = world;
+        switched();
+    }
 
     static void fields(FieldTable<Rigidbody>& t) {
         t.field("mass", &Rigidbody::mass)
@@ -41,6 +53,11 @@ class Rigidbody : public Component {
   private:
     friend class PhysicsWorld;
     friend class BulletScene;
+    template <class, class>
+    friend class BodySwitch;
+    // A switch changed or a command came: the world looks at the body at its next step.
+    void switched();
+
     std::uint64_t physicsId_ = 0;    // registration in the world; 0 while not registered
     std::uint32_t physicsSlot_ = 0;  // where the world keeps that registration
     glm::vec3 velocity_{0.0f};
