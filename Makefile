@@ -29,7 +29,7 @@ web: build $(WEB)/build.ninja
 	@cmake --build $(WEB) -j $(JOBS)
 
 serve: web
-	@node platform/web/serve.mjs $(WEB)
+	@node app/web/serve.mjs $(WEB)
 
 PLAY_DATA ?= $(BUILD)/play-data
 

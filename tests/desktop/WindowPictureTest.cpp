@@ -51,12 +51,6 @@ struct CoinLabel {
     UiRect::ScreenRect rect;
     Color color;
 };
-bool haveLevel() {
-    Runtime rt;
-    configureGame(rt, HostOptions{"none", {}});
-    return static_cast<int>(rt.buildList().size()) > kLevel && !rt.buildList()[kLevel].empty();
-}
-
 std::optional<CoinLabel> coinLabel() {
     Runtime rt;
     configureGame(rt, HostOptions{"none", {}});
@@ -70,7 +64,6 @@ std::optional<CoinLabel> coinLabel() {
 }
 
 TEST(WindowPicture, ACaptureThroughTheGKeyIsARealFrameOfTheLevel) {
-    if (!haveLevel()) GTEST_SKIP() << "the build list has no level " << kLevel << " yet";
     std::optional<CoinLabel> coins = coinLabel();
     ASSERT_TRUE(coins) << "level " << kLevel << " has no coin label";
     XvfbDisplay display;

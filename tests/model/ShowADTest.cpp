@@ -1,51 +1,61 @@
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "ads/model/QVRShowAD.h"
+#include "app/ScenarioRunner.h"
+#include "tests/core/TempAssets.h"
 
 namespace pw {
 namespace {
 
-TEST(QVRShowAD, FreshRecordIsAFirstShowRecord) {
-    QVRShowAD fresh;
-    EXPECT_TRUE(fresh.isFirst);
-    EXPECT_FALSE(fresh.isClose);
-    EXPECT_EQ(fresh.showAdType, ShowAdType::showBanner);
-    EXPECT_FALSE(fresh.key.has_value());
-    EXPECT_FALSE(fresh.removeKey.has_value());
-    EXPECT_FALSE(fresh.sceneName.has_value());
-    EXPECT_EQ(fresh.param, 0);
-}
+using nlohmann::json;
 
-TEST(QVRShowAD, CopyChangesLeaveTheSourceAlone) {
-    QVRShowAD source;
-    source.showAdType = ShowAdType::showRewardVideo;
-    source.key = "v";
-    source.isInterval = true;
-    source.isCD = true;
-    source.param = 7;
-    source.removeKey = "sf";
-    source.sceneName = "Level1";
-    const QVRShowAD before = source;
+// A placement whose asset names only its kind and keys takes every gate's default: shown at its
+// first request and at every one after (no first-request lock, no counting, no cool-down), one
+// frame after the request (no delay beyond the show task's frame), without pausing the game, on
+// a slot number of its own.
+TEST(QVRShowAD, APlacementThatLeavesEveryGateOutShowsEachRequest) {
+    test::TempAssets assets;
+    assets.write("scenes/build.json", R"(["Empty"])");
+    assets.write("scenes/Empty.json", R"({"objects": []})");
+    assets.write("resources/Ad/Init/OPPO/i.json",
+                 R"({"class": "OPPOData", "adType": "initInterstitialAd", "showKey": "i"})");
+    assets.write("resources/Ad/Init/OPPO/v.json",
+                 R"({"class": "OPPOData", "adType": "initRewardVideo", "showKey": "v"})");
+    std::string script =
+        json{{"boot", {{"assets", "."}, {"editor", {{"channel", "OPPO"}}}}}}.dump();
+    for (int i = 0; i < 3; ++i) script += "\n{\"ads\": \"i\"}\n{\"ads\": \"v\"}\n{\"frames\": 1}";
+    assets.write("defaults.jsonl", script + "\n");
 
-    const std::pair<const char*, std::function<void(QVRShowAD&)>> changes[] = {
-        {"isFirst", [](QVRShowAD& r) { r.isFirst = false; }},
-        {"isInterval", [](QVRShowAD& r) { r.isInterval = false; }},
-        {"isCD", [](QVRShowAD& r) { r.isCD = false; }},
-        {"key", [](QVRShowAD& r) { r.key->append("x"); }},
-        {"removeKey", [](QVRShowAD& r) { r.removeKey.reset(); }},
-        {"sceneName", [](QVRShowAD& r) { *r.sceneName = "Other"; }},
-    };
-    for (auto& [name, change] : changes) {
-        SCOPED_TRACE(name);
-        QVRShowAD copy = source;
-        EXPECT_EQ(copy, source);
-        change(copy);
-        EXPECT_NE(copy, source);
-        EXPECT_EQ(source, before);
+    std::ostringstream out;
+    ScenarioRunner runner(loadScript(assets.root() / "defaults.jsonl"), out);
+    runner.run();
+
+    std::map<std::string, std::vector<int>> showFrames, slots;
+    bool paused = false;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        json e = json::parse(line);
+        if (e["ev"] == "timescale" && e["value"] == 0) paused = true;
+        if (e["ev"] != "host") continue;
+        std::string method = e["method"];
+        if (method != "showInterstitialAd" && method != "showRewardVideo") continue;
+        showFrames[method].push_back(e["f"]);
+        slots[method].push_back(e["args"].back());
     }
+    EXPECT_EQ(showFrames["showInterstitialAd"], (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(showFrames["showRewardVideo"], (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(paused) << "a placement that does not ask for the pause pauses nothing";
+    ASSERT_FALSE(slots["showInterstitialAd"].empty());
+    ASSERT_FALSE(slots["showRewardVideo"].empty());
+    EXPECT_GT(slots["showInterstitialAd"][0], 0);
+    EXPECT_GT(slots["showRewardVideo"][0], 0);
+    EXPECT_NE(slots["showInterstitialAd"][0], slots["showRewardVideo"][0]);
 }
 
 TEST(QVRShowAD, CopySettingsTakesTheSameNamedFieldsOnly) {

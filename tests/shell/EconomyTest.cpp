@@ -23,19 +23,19 @@ int rewardedShows(const ShellTrace& t, std::size_t from = 0) {
     return t.count("host", "method", "showRewardVideo", from);
 }
 
-// Pays a finish block the way the race does (a reward of 0: no block touched): reward on the
-// runner, coins on the HUD and stored, the reward on the win panel's label.
-void payFinishBlock(ShellSession& s, int reward) {
-    if (reward == 0) return;
-    canvasManager* hud = canvasManager::Instance.get();
-    GameManager::Instance->player->rewardCoin = reward;
-    hud->coins += reward;
-    s.runtime().store().setInt("coins", hud->coins);
-    hud->noText->text = "X" + std::to_string(reward);
+// Puts the runner on finish block `block` (numbered from 1; 0: no block touched) and lets the
+// race pay it: the block's trigger, the runner's reward, the HUD's coins and the win panel's label.
+void touchFinishBlock(ShellSession& s, int block) {
+    if (block == 0) return;
+    SceneObject* target = s.runtime().find(std::to_string(block));
+    ASSERT_NE(target, nullptr) << "no finish block " << block;
+    GameManager::Instance->player->rb->movePosition(target->transform().position() +
+                                                    glm::vec3(0, 1, 0));
+    s.frames(2);
 }
 
 struct DoublingCase {
-    int reward;
+    int block;
     const char* before;
     const char* after;
     int coins;  // stored after the doubling
@@ -47,7 +47,7 @@ TEST_P(DoubleCoins, PaysTheFinishRewardAgainOnce) {
     const DoublingCase& c = GetParam();
     ShellSession s(json{{"store", {{"coins", 300}}}});
     s.frames(2);
-    payFinishBlock(s, c.reward);
+    touchFinishBlock(s, c.block);
     s.step({R"({"send": {"object": "HUD", "method": "WinMethod"}})"}).dump({"NoText"});
     EXPECT_EQ(s.trace().text("NoText"), c.before);
     std::size_t from = s.mark();
@@ -62,10 +62,10 @@ TEST_P(DoubleCoins, PaysTheFinishRewardAgainOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wins, DoubleCoins,
-                         testing::Values(DoublingCase{150, "X150", "+300", 600},
+                         testing::Values(DoublingCase{3, "X150", "+300", 600},
                                          DoublingCase{0, "", "+0", 300}),
                          [](const auto& info) {
-                             return "Reward" + std::to_string(info.param.reward);
+                             return "Block" + std::to_string(info.param.block);
                          });
 
 struct RefusedCase {

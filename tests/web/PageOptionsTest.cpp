@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/web/PageOptions.h"
+#include "app/web/PageOptions.h"
 
 namespace pw {
 namespace {

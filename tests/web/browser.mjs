@@ -14,7 +14,7 @@ const here = dirname(fileURLToPath(import.meta.url));
 const build = resolve(process.argv[2] ?? 'build-web');
 const require = createRequire(join(build, 'npm', 'package.json'));
 const puppeteer = require('puppeteer-core');
-const { startServer } = await import(join(here, '../../platform/web/serve.mjs'));
+const { startServer } = await import(join(here, '../../app/web/serve.mjs'));
 const { readPng } = await import(join(here, 'png.mjs'));
 
 const chromium = process.env.PW_CHROMIUM ?? '/usr/bin/chromium';

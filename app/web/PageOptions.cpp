@@ -1,4 +1,4 @@
-#include "platform/web/PageOptions.h"
+#include "app/web/PageOptions.h"
 
 #include <map>
 

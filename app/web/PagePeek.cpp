@@ -1,4 +1,4 @@
-#include "platform/web/PagePeek.h"
+#include "app/web/PagePeek.h"
 
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
