@@ -230,6 +230,7 @@ void BulletScene::unlistMoving(BulletEntry& e) {
 }
 
 void BulletScene::insert(BulletEntry& e) {
+    if (e.outOfWorld()) return;
     if (e.isBody) {
         world_->addRigidBody(&e.rigid(), groupOf(e), maskOf(e));
     } else {
@@ -238,6 +239,7 @@ void BulletScene::insert(BulletEntry& e) {
 }
 
 void BulletScene::erase(BulletEntry& e) {
+    if (e.outOfWorld()) return;
     if (e.isBody) {
         world_->removeRigidBody(&e.rigid());
     } else {

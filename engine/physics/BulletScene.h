@@ -58,6 +58,9 @@ struct BulletEntry {
     const BulletPart* partAt(int childIndex) const;
     Rigidbody* rigidbody() const;
     btRigidBody& rigid() { return static_cast<btRigidBody&>(*bullet); }
+    // A kinematic body without solid colliders meets nothing and goes nowhere by itself: it
+    // stays out of the Bullet world (its triggers, entries of their own, are in it).
+    bool outOfWorld() const { return isBody && kinematic && parts.empty(); }
 };
 
 // The world's bodies and colliders in a Bullet dynamics world. Registrations are settled by

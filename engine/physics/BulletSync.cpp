@@ -141,6 +141,7 @@ void BulletScene::followBody(BulletEntry& e) {
 }
 
 void BulletScene::wake(BulletEntry& e) {
+    if (e.outOfWorld()) return;
     e.stirred = true;
     e.bullet->forceActivationState(ACTIVE_TAG);
     e.bullet->setDeactivationTime(0.0f);
