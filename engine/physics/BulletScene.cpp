@@ -60,6 +60,9 @@ struct PairFilter : btOverlapFilterCallback {
 };
 
 constexpr float kMinMass = 1e-4f;
+// A dynamic body slower than this, in metres and radians a second, is at rest.
+constexpr float kRestSpeed = 0.05f;
+constexpr float kRestTurn = 0.05f;
 
 BulletPart makePart(Collider& collider, std::uint64_t id) {
     ColliderShape shape = collider.shape();
@@ -183,7 +186,8 @@ BulletEntry& BulletScene::makeSingle(Collider& collider, std::uint64_t id, Rigid
 }
 
 // Mass, kinematic flag and rotation lock as the component has them now. A kinematic body sleeps
-// once it stops; a dynamic one never does.
+// once it stops; a dynamic one once it has been all but still for two seconds, until something
+// touches it or it is given a command.
 void BulletScene::configureBody(BulletEntry& e, Rigidbody& body) {
     btRigidBody& rigid = e.rigid();
     btVector3 inertia(0.0f, 0.0f, 0.0f);
@@ -196,7 +200,9 @@ void BulletScene::configureBody(BulletEntry& e, Rigidbody& body) {
         wake(e);
     } else {
         forget(e);
-        rigid.forceActivationState(DISABLE_DEACTIVATION);
+        rigid.setSleepingThresholds(kRestSpeed, kRestTurn);
+        rigid.forceActivationState(ACTIVE_TAG);
+        rigid.setDeactivationTime(0.0f);
         float mass = std::max(body.mass.get(), kMinMass);
         if (!e.parts.empty()) rigid.getCollisionShape()->calculateLocalInertia(mass, inertia);
         rigid.setMassProps(mass, inertia);

@@ -48,6 +48,7 @@ struct BulletEntry {
     std::size_t place = 0;        // where it stands in the scene's list of bodies or singles
     std::size_t movingPlace = 0;  // a dynamic body's place in the list of dynamic bodies
     std::uint64_t applied = 0;    // the last step that applied the body's switches and commands
+    bool wasActive = false;       // a dynamic body that Bullet simulated as the step began
     std::vector<BulletPart> parts;
     // A body's shape: its one part's own shape when that part sits at the body's origin, else
     // a compound of the parts.
@@ -68,8 +69,9 @@ struct BulletEntry {
 // that the changes since the last flush touch are made, rebuilt or taken away, in the order of
 // their registrations. Fixed colliders, triggers and kinematic bodies sleep (Bullet neither
 // updates their bounds nor saves their state) except in the steps in which they were made or
-// moved and the one after; dynamic bodies never sleep. A step looks at the dynamic bodies and at
-// the kinematic ones whose switches changed or that were given commands.
+// moved and the one after; dynamic bodies sleep once they rest, until a moving body touches them
+// or they are moved or given a command. A step looks at the dynamic bodies and at the kinematic
+// ones whose switches changed or that were given commands.
 class BulletScene {
   public:
     BulletScene();

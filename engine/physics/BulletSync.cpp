@@ -56,7 +56,11 @@ void BulletScene::place(BulletEntry& e, const WorldPose& pose) {
         e.bullet->setWorldTransform(
             toBt(pose.rotation, pose.position + pose.rotation * e.parts[0].offset));
     }
-    if (!e.isBody || e.kinematic) wake(e);
+    if (!e.isBody || e.kinematic) {
+        wake(e);
+    } else {
+        e.rigid().activate(true);
+    }
 }
 
 void BulletScene::step(double seconds, const glm::vec3& gravity) {
@@ -76,10 +80,17 @@ void BulletScene::step(double seconds, const glm::vec3& gravity) {
     }
     touched_.clear();
     for (std::size_t i = 0; i < moving_.size(); ++i) {
-        if (moving_[i]->applied != steps_) applyBody(*moving_[i], gravity);
+        BulletEntry& e = *moving_[i];
+        if (e.applied != steps_) applyBody(e, gravity);
+        e.wasActive = e.rigid().isActive();
     }
     world_->stepSimulation(static_cast<btScalar>(seconds), 0);
     for (BulletEntry* e : following_) followBody(*e);
+    // A dynamic body's object follows it while it moves, and once more as it comes to rest; one
+    // that a moving body woke moves again.
+    for (BulletEntry* e : moving_) {
+        if (e->wasActive || e->rigid().isActive()) followBody(*e);
+    }
     sleepUnstirred();
 }
 
@@ -103,10 +114,14 @@ void BulletScene::applyBody(BulletEntry& e, const glm::vec3& gravity) {
     if (e.kinematic && !body.newVelocity_ && !body.moveTarget_ && body.impulse_ == kZero) return;
     btRigidBody& rigid = e.rigid();
     if (!e.kinematic) {
-        rigid.setGravity(body.useGravity ? toBt(gravity) : btVector3(0.0f, 0.0f, 0.0f));
+        const btVector3 pull = body.useGravity ? toBt(gravity) : btVector3(0.0f, 0.0f, 0.0f);
+        if (rigid.getGravity() != pull) {
+            rigid.setGravity(pull);
+            rigid.activate(true);
+        }
         if (body.newVelocity_) rigid.setLinearVelocity(toBt(*body.newVelocity_));
         if (body.impulse_ != kZero) rigid.applyCentralImpulse(toBt(body.impulse_));
-        following_.push_back(&e);
+        if (body.newVelocity_ || body.impulse_ != kZero) rigid.activate(true);
     }
     if (body.moveTarget_) {
         btTransform t = rigid.getWorldTransform();
@@ -117,6 +132,7 @@ void BulletScene::applyBody(BulletEntry& e, const glm::vec3& gravity) {
             following_.push_back(&e);
         } else {
             rigid.setInterpolationWorldTransform(t);
+            rigid.activate(true);
         }
     }
     body.newVelocity_.reset();
@@ -135,7 +151,8 @@ void BulletScene::followBody(BulletEntry& e) {
     transform.setPosition(fromBt(t.getOrigin()));
     if (!e.kinematic) {
         transform.setRotation(fromBt(t.getRotation()));
-        body->velocity_ = fromBt(e.rigid().getLinearVelocity());
+        body->velocity_ =
+            e.rigid().isActive() ? fromBt(e.rigid().getLinearVelocity()) : glm::vec3(0.0f);
     }
     e.synced = worldPoseOf(*object);
 }
