@@ -1,7 +1,7 @@
 #include "engine/core/Runtime.h"
 
+#include "engine/assets/ObjectCopier.h"
 #include "engine/assets/ObjectReader.h"
-#include "engine/assets/ObjectWriter.h"
 #include "engine/core/ComponentLife.h"
 #include "engine/media/HeadlessAudio.h"
 #include "engine/media/HeadlessCapture.h"
@@ -48,6 +48,7 @@ Runtime::Runtime()
       physicsWorld_(std::make_unique<PhysicsWorld>(*this)),
       audio_(std::make_unique<HeadlessAudio>(trace_)),
       capture_(std::make_unique<HeadlessCapture>()),
+      copier_(std::make_unique<ObjectCopier>(*this)),
       kept_(std::make_unique<Scene>()),
       active_(std::make_unique<Scene>()),
       previous_(gCurrent),
@@ -128,9 +129,7 @@ SceneObject& Runtime::createObject(const std::string& name, SceneObject* parent)
 }
 
 SceneObject* Runtime::instantiate(const SceneObject& original, SceneObject* parent) {
-    Json data = ObjectWriter::copyOf(original, registry_);
-    ObjectReader reader(*this, "copy of " + original.name());
-    return reader.build(data, parent);
+    return copier_->copy(original, parent);
 }
 
 SceneObject* Runtime::instantiateResource(const std::string& resourcePath, SceneObject* parent) {

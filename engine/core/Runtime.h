@@ -26,6 +26,7 @@
 namespace pw {
 
 class AudioOutput;
+class ObjectCopier;
 class PhysicsWorld;
 class ScreenCapture;
 
@@ -189,6 +190,7 @@ class Runtime {
     std::unique_ptr<PhysicsWorld> physicsWorld_;
     std::unique_ptr<AudioOutput> audio_;
     std::unique_ptr<ScreenCapture> capture_;
+    std::unique_ptr<ObjectCopier> copier_;
     SlotTable<SceneObject> objectSlots_;
     SlotTable<Component> componentSlots_;
     TaskScheduler tasks_;

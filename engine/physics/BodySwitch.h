@@ -38,6 +38,11 @@ struct FieldCodec<BodySwitch<T, Body>> {
     static Json write(const BodySwitch<T, Body>& v, WriteContext& ctx) {
         return FieldCodec<T>::write(v.get(), ctx);
     }
+    static void copy(const BodySwitch<T, Body>& from, BodySwitch<T, Body>& to, CopyContext& ctx) {
+        T value = to;
+        copyMember(from.get(), value, ctx);
+        to = value;
+    }
 };
 
 }  // namespace pw
