@@ -201,9 +201,9 @@ struct FieldCodec<std::optional<V>> {
     }
 };
 
-template <class V>
-struct FieldCodec<std::vector<V>> {
-    static void read(const Json& j, std::vector<V>& v, ReadContext& ctx) {
+template <class V, class A>
+struct FieldCodec<std::vector<V, A>> {
+    static void read(const Json& j, std::vector<V, A>& v, ReadContext& ctx) {
         if (!j.is_array()) ctx.fail("expected an array");
         v.clear();
         v.reserve(j.size());
@@ -212,12 +212,12 @@ struct FieldCodec<std::vector<V>> {
             FieldCodec<V>::read(item, v.back(), ctx);
         }
     }
-    static Json write(const std::vector<V>& v, WriteContext& ctx) {
+    static Json write(const std::vector<V, A>& v, WriteContext& ctx) {
         Json out = Json::array();
         for (const V& item : v) out.push_back(FieldCodec<V>::write(item, ctx));
         return out;
     }
-    static void copy(const std::vector<V>& from, std::vector<V>& to, CopyContext& ctx) {
+    static void copy(const std::vector<V, A>& from, std::vector<V, A>& to, CopyContext& ctx) {
         to.clear();
         to.reserve(from.size());
         for (const V& item : from) {

@@ -12,7 +12,10 @@
 //  5. Delayed calls that are due in game time, in due order.
 //  6. Tasks whose waits are over.
 //  7. End of frame: objects and components destroyed during the frame go (their tasks and
-//     delayed calls end with them), then a scene load requested during the frame happens.
+//     delayed calls end with them), then a scene load requested during the frame happens. A load
+//     makes room in the engine's pooled and reserved storage for as many objects again as the
+//     scenes hold, and so does the end of the frame after it, once the new scene's first runs
+//     have made what they make: play within that room allocates nothing.
 //
 // Components created during a phase get their creation step at once and take part in the
 // phases from the next frame on (a first run comes before their first tick). A component enabled
@@ -87,7 +90,8 @@ void Runtime::frameTicks() {
 }
 
 void Runtime::runDelayedCalls() {
-    for (auto& due : delayed_.takeDue(time_)) {
+    delayed_.takeDue(time_, dueCalls_);
+    for (const DelayedCalls::Due& due : dueCalls_) {
         if (Component* c = componentSlots_.get(due.owner)) c->invokeCall(due.method);
     }
 }
@@ -120,6 +124,10 @@ void Runtime::flushDestroyed() {
 
 void Runtime::endFrame() {
     flushDestroyed();
+    if (roomDue_) {
+        roomDue_ = false;
+        makeRoom();
+    }
     if (pendingLoad_ >= 0) {
         int index = pendingLoad_;
         pendingLoad_ = -1;

@@ -1,8 +1,10 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <map>
+
 #include <set>
 #include <string>
+#include "engine/core/BlockPool.h"
 
 namespace pw {
 
@@ -29,14 +31,18 @@ class Input {
 
     bool held_ = false, down_ = false, up_ = false;
     glm::vec2 position_{0.0f};
-    std::map<std::string, float> axes_;
-    std::set<std::string> keysDown_;
+    template <class Value>
+    using Named = std::map<std::string, Value, std::less<>,
+                           PoolAllocator<std::pair<const std::string, Value>>>;
+    using Names = std::set<std::string, std::less<>, PoolAllocator<std::string>>;
+    Named<float> axes_;
+    Names keysDown_;
 
     int pendingPresses_ = 0, pendingReleases_ = 0;
     bool pendingHeld_ = false;
     glm::vec2 pendingPosition_{0.0f};
-    std::map<std::string, float> pendingAxes_;
-    std::set<std::string> pendingKeys_;
+    Named<float> pendingAxes_;
+    Names pendingKeys_;
 };
 
 }  // namespace pw

@@ -3,6 +3,7 @@
 #include "engine/assets/ObjectCopier.h"
 #include "engine/assets/ObjectReader.h"
 #include "engine/core/ComponentLife.h"
+#include "engine/log/TraceEvent.h"
 #include "engine/media/HeadlessAudio.h"
 #include "engine/media/HeadlessCapture.h"
 #include "engine/media/Media.h"
@@ -59,7 +60,7 @@ Runtime::Runtime()
     host_.setTrace(&trace_);
     trace_.setFrameSource([this] { return time_.frameCount(); });
     time_.onScaleChanged = [this](double v) {
-        if (trace_.enabled()) trace_.write("timescale", {{"value", v}});
+        if (trace_.enabled()) TraceEvent(trace_, "timescale")("value", v);
     };
     setStore(std::move(store_));
     setPhysics(physicsWorld_.get());
@@ -89,7 +90,7 @@ void Runtime::setScreenCapture(std::unique_ptr<ScreenCapture> capture) {
 void Runtime::setStore(std::unique_ptr<SettingsStore> store) {
     store_ = std::move(store);
     store_->setWriteObserver([this](const std::string& key, int value) {
-        if (trace_.enabled()) trace_.write("store", {{"key", key}, {"value", value}});
+        if (trace_.enabled()) TraceEvent(trace_, "store")("key", key)("value", value);
     });
 }
 

@@ -167,6 +167,7 @@ class Runtime {
     bool building() const { return building_ > 0; }
 
   private:
+    friend class ComponentLife;
     void beginFrame(double realSeconds);
     void physicsSteps();
     void firstRuns();
@@ -174,6 +175,9 @@ class Runtime {
     void runDelayedCalls();
     void endFrame();
     void flushDestroyed();
+    // Room in pooled and reserved storage for as many objects, components, registrations, tasks
+    // and delayed calls again as the runtime holds, so that play within that allocates nothing.
+    void makeRoom();
     void unloadScene(Scene& scene);
 
     Time time_;
@@ -201,6 +205,7 @@ class Runtime {
     std::unique_ptr<Scene> kept_;
     std::unique_ptr<Scene> active_;
     int pendingLoad_ = -1;
+    bool roomDue_ = false;  // a scene loaded: room is made again once its first runs are over
     bool inFrame_ = false;
     int building_ = 0;
     std::uint64_t sequence_ = 0;
@@ -212,6 +217,10 @@ class Runtime {
     std::vector<SlotId> reparentedSpare_;
     std::vector<SlotId> moved_;
     std::vector<SlotId> movedSpare_;
+    // Storage for the walks of activation (ComponentLife).
+    std::vector<Ref<Component>> lifeComponents_;
+    std::vector<ObjectRef> lifeObjects_;
+    std::vector<DelayedCalls::Due> dueCalls_;
     std::vector<ObjectRef> doomedObjects_;
     std::vector<Ref<Component>> doomedComponents_;
     Runtime* previous_ = nullptr;

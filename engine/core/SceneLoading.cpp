@@ -2,6 +2,7 @@
 #include "engine/assets/ObjectReader.h"
 #include "engine/core/ComponentLife.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace pw {
 
@@ -50,6 +51,26 @@ void Runtime::loadSceneNow(int buildIndex) {
 
     if (trace_.enabled()) trace_.write("scene", {{"index", buildIndex}, {"name", name}});
     sceneLoaded.raise(*active_);
+    makeRoom();
+    roomDue_ = true;
+}
+
+void Runtime::makeRoom() {
+    const std::size_t objects = 2 * objectSlots_.size();
+    const std::size_t components = 2 * componentSlots_.size();
+    objectSlots_.reserve(objects);
+    componentSlots_.reserve(components);
+    for (auto* list : {&moved_, &movedSpare_, &reparented_, &reparentedSpare_}) {
+        list->reserve(objects);
+    }
+    active_->roots.reserve(active_->roots.size() + objects);
+    frameTicks_.reserve(components);
+    physicsTicks_.reserve(components);
+    tasks_.reserve(components);
+    delayed_.reserve(components);
+    dueCalls_.reserve(components);
+    physicsWorld_->reserveAsMuchAgain(objects);
+    BlockPool::reserveAsMuchAgain();
 }
 
 }  // namespace pw

@@ -102,6 +102,40 @@ BulletScene::~BulletScene() {
     for (BulletEntry* e : singleEntries_) erase(*e);
 }
 
+void BulletScene::reserveAsMuchAgain(std::size_t objectSlots) {
+    auto again = [](auto& list) { list.reserve(2 * list.size()); };
+    again(colliders_);
+    again(bodies_);
+    freeColliders_.reserve(colliders_.capacity());
+    freeBodies_.reserve(bodies_.capacity());
+    const std::size_t live = bodyEntries_.size() + singleEntries_.size();
+    entries_.reserve(2 * live);
+    spare_.reserve(2 * live);
+    while (entries_.size() < 2 * live) {
+        entries_.push_back(std::make_unique<BulletEntry>());
+        entries_.back()->parts.reserve(1);
+        spare_.push_back(entries_.back().get());
+    }
+    bodyEntries_.reserve(2 * bodyEntries_.size());
+    singleEntries_.reserve(2 * singleEntries_.size());
+    awake_.reserve(2 * live);
+    touched_.reserve(bodies_.capacity());
+    following_.reserve(bodies_.capacity());
+    moving_.reserve(bodies_.capacity());
+    for (auto* list : {&newColliders_, &leavingColliders_, &suspects_, &singlesWanted_}) {
+        list->reserve(colliders_.capacity());
+    }
+    for (auto* list : {&newBodies_, &leavingBodies_, &changedBodies_, &rebuilds_}) {
+        list->reserve(bodies_.capacity());
+    }
+    doomedBodies_.reserve(bodies_.capacity());
+    doomedSingles_.reserve(colliders_.capacity());
+    reparented_.reserve(objectSlots);
+    walk_.reserve(objectSlots);
+    firstOn_.reserve(objectSlots);
+    carriers_.reserve(objectSlots);
+}
+
 // An entry from the spare ones, or a new one.
 BulletEntry& BulletScene::makeEntry() {
     if (spare_.empty()) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/WorldPose.h"
@@ -28,6 +29,9 @@ struct BulletPart {
 // children of one compound shape, or a single fixed or trigger collider. Entries hold handles
 // only, so nothing dangles when a scene object goes.
 struct BulletEntry {
+    static void* operator new(std::size_t size) { return BlockPool::take(size); }
+    static void operator delete(void* block, std::size_t size) { BlockPool::give(block, size); }
+
     bool isBody = false;
     bool trigger = false;
     bool kinematic = false;
@@ -49,7 +53,7 @@ struct BulletEntry {
     std::size_t movingPlace = 0;  // a dynamic body's place in the list of dynamic bodies
     std::uint64_t applied = 0;    // the last step that applied the body's switches and commands
     bool wasActive = false;       // a dynamic body that Bullet simulated as the step began
-    std::vector<BulletPart> parts;
+    std::vector<BulletPart, PoolAllocator<BulletPart>> parts;
     // A body's shape: its one part's own shape when that part sits at the body's origin, else
     // a compound of the parts.
     std::unique_ptr<btCompoundShape> compound;
@@ -89,6 +93,11 @@ class BulletScene {
     // another body now.
     void reparented(SceneObject& object);
     void flush();
+    // Room for as many registrations and entries again as there are, and for objects in slots up
+    // to `objectSlots`, so that play that stays within that makes no heap allocations.
+    void reserveAsMuchAgain(std::size_t objectSlots);
+    // Registration records made so far.
+    std::size_t colliders() const { return colliders_.size(); }
 
     // Puts the entries of the object and of those below it where the objects now are.
     void follow(const SceneObject& moved);
@@ -125,7 +134,8 @@ class BulletScene {
         bool leaving = false;
         bool touched = false;  // switches or commands to look at in the next step
         BulletEntry* entry = nullptr;
-        std::vector<std::uint32_t> solids;  // its solid colliders' records, by registration
+        // Its solid colliders' records, by registration.
+        std::vector<std::uint32_t, PoolAllocator<std::uint32_t>> solids;
     };
 
     template <class Record>

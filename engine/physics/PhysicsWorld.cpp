@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+
 #include "engine/physics/BulletScene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -64,6 +66,17 @@ void PhysicsWorld::deliverContacts() {
         notify(o.b, o.bodyB, o.a);
     }
     delivering_.clear();
+}
+
+void PhysicsWorld::reserveAsMuchAgain(std::size_t objectSlots) {
+    scene_->reserveAsMuchAgain(objectSlots);
+    // Every collider in a contact at once, with room to spare.
+    const std::size_t contacts = 2 * scene_->colliders();
+    found_.reserve(contacts);
+    began_.reserve(contacts);
+    delivering_.reserve(contacts);
+    tracker_.reserve(contacts);
+    listeners_.reserve(64);
 }
 
 PhysicsCensus PhysicsWorld::census() {

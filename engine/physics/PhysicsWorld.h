@@ -60,6 +60,10 @@ class PhysicsWorld : public PhysicsStepper {
     // What the simulation holds now, bodies and colliders enabled or disabled since included.
     PhysicsCensus census();
 
+    // Room for as many bodies and colliders again as there are now, for contacts of them all,
+    // with objects in slots up to `objectSlots`.
+    void reserveAsMuchAgain(std::size_t objectSlots);
+
   private:
     friend class Collider;
     friend class Rigidbody;
