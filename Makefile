@@ -29,7 +29,7 @@ web: build $(WEB)/build.ninja
 	@cmake --build $(WEB) -j $(JOBS)
 
 serve: web
-	@node app/web/serve.mjs $(WEB)
+	@node app/web/serve.mjs $(WEB)/page
 
 PLAY_DATA ?= $(BUILD)/play-data
 
@@ -39,7 +39,8 @@ play: build
 	@echo "The autopilot raced three levels. To play more, from where it stopped:"
 	@echo "  $(BUILD)/plankway play --headless --autopilot --realtime --data $(PLAY_DATA)"
 	@echo "  (Q or Ctrl-C stops; without --realtime as fast as it goes, without --autopilot"
-	@echo "  you press the buttons: P play, C continue, R retry, Q quit)"
+	@echo "  you steer with Left/Right or A/D and press the buttons: P play, C continue,"
+	@echo "  R retry, Q quit)"
 	@echo "  $(BUILD)/plankway play --help lists every option."
 
 bench: bootstrap
@@ -49,6 +50,8 @@ bench: bootstrap
 	@$(MAKE) --no-print-directory web
 	@echo "== bench/web_frame.mjs"
 	@node bench/web_frame.mjs build-release/plankway $(WEB)/plankway-cli.js
+	@echo "== bench/web_load.mjs"
+	@node bench/web_load.mjs $(WEB)
 
 clean:
 	rm -rf $(BUILD) $(WEB) build-release build-asan build-fuzz

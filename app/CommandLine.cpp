@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "ads/model/Channel.h"
+#include "app/FileKind.h"
 #include "engine/assets/JsonInput.h"
 #include "engine/store/SqliteStore.h"
 #include "race/Levels.h"
@@ -30,6 +31,16 @@ CLI::Validator wholeNumber(T min, T max) {
         "INT " + range);
 }
 
+// An option's value that is itself an option ("--trace --headless") means the value was left
+// out. A value may still start with '-' and a digit: the number checks refuse it by name.
+const CLI::Validator kNotAnOption(
+    [](std::string& text) -> std::string {
+        bool option = text.size() > 1 && text[0] == '-' && !(text[1] >= '0' && text[1] <= '9');
+        if (option) return "needs a value, not the option " + quote(text);
+        return "";
+    },
+    "");
+
 // A folder that exists or can be made.
 const CLI::Validator kFolder(
     [](std::string& text) -> std::string {
@@ -42,12 +53,12 @@ const CLI::Validator kFolder(
     },
     "DIR");
 
-// A file to write.
+// A file to write: a regular file, a new one, or a character device such as /dev/null or a
+// terminal. A FIFO (a piped /dev/stdout too) would block until something reads it.
 const CLI::Validator kFileToWrite(
     [](std::string& text) -> std::string {
         if (text.empty()) return "needs a file name";
-        std::error_code error;
-        if (fs::is_directory(text, error)) return quote(text) + " is a folder, not a file";
+        if (auto kind = notFileToWrite(text)) return quote(text) + " is " + *kind + ", not a file";
         return "";
     },
     "FILE");
@@ -79,39 +90,50 @@ void addPlayOptions(CLI::App& play, PlayOptions& p) {
                     "Start at build index N, 1 to " + test + " (1 to " + last + " a level, " +
                         test + " the SDK test scene); default: resume the stored level")
         ->option_text("N")
+        ->check(kNotAnOption)
         ->check(wholeNumber(kFirstLevel, kSdkTestScene));
     play.add_option("--levels", p.levels,
                     "Stop after K finished levels (won, or skipped after a loss; a retried loss "
                     "does not count), 1 or more; default: play until quit")
         ->option_text("K")
+        ->check(kNotAnOption)
         ->check(wholeNumber(1, std::numeric_limits<int>::max()));
     play.add_flag("--autopilot", p.autopilot,
                   "The built-in autopilot plays: it steers the runner through the same pointer "
                   "and \"Mouse X\" input a person gives, and presses the HUD's buttons; "
                   "default: off");
-    play.add_flag("--headless", p.headless, "No window: a live terminal view; default: off");
+    play.add_flag("--headless", p.headless,
+                  "No window: a live terminal view, where Left/Right or A/D steer and P, C, R "
+                  "and Q press play, continue, retry and quit; default: off");
     const std::vector<std::string> channels = channelNames();
     play.add_option("--channel", p.channel,
                     "The ad channel, one of " + joined(channels) +
                         "; default: the channel of the build's editor asset")
         ->option_text("NAME")
+        ->check(kNotAnOption)
         ->check(CLI::IsMember(channels));
     play.add_option("--host", p.host,
                     "sim: the built-in simulated ad network answers the SDK; none: not "
                     "Android, the test adverts show; default: sim")
         ->option_text("sim|none")
+        ->check(kNotAnOption)
         ->check(CLI::IsMember({"sim", "none"}));
     play.add_option("--data", p.data,
                     "Folder of the settings store; default: $XDG_DATA_HOME/plankway, else "
                     "~/.local/share/plankway")
         ->option_text("DIR")
+        ->check(kNotAnOption)
         ->check(kFolder);
     play.add_option("--seed", p.seed,
                     "Seed of every random draw, 0 to 18446744073709551615; default: 1")
         ->option_text("S")
+        ->check(kNotAnOption)
         ->check(wholeNumber<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
-    play.add_option("--trace", p.trace, "Write the event trace to FILE; default: no trace")
+    play.add_option("--trace", p.trace,
+                    "Write the event trace to FILE, a file or a terminal (not a FIFO); "
+                    "default: no trace")
         ->option_text("FILE")
+        ->check(kNotAnOption)
         ->check(kFileToWrite);
     play.add_flag("--realtime", p.realtime,
                   "Headless at wall-clock speed instead of as fast as possible; default: off");
@@ -122,6 +144,7 @@ void addPlayOptions(CLI::App& play, PlayOptions& p) {
             },
             "The window's size in pixels, each side 64 to 8192; default: 540x960")
         ->option_text("WxH")
+        ->check(kNotAnOption)
         ->check(kWindowSize);
 }
 
@@ -129,12 +152,16 @@ void addRunOptions(CLI::App& run, RunOptions& r) {
     run.add_option("SCRIPT", r.script, "The scenario script: JSON Lines of steps")
         ->option_text("(required)")
         ->required();
-    run.add_option("--trace", r.trace, "Write the trace to FILE; default: standard output")
+    run.add_option("--trace", r.trace,
+                   "Write the trace to FILE, a file or a terminal (not a FIFO); default: "
+                   "standard output")
         ->option_text("FILE")
+        ->check(kNotAnOption)
         ->check(kFileToWrite);
     run.add_option("--data", r.data,
                    "Folder of the settings store; default: a fresh store in memory")
         ->option_text("DIR")
+        ->check(kNotAnOption)
         ->check(kFolder);
 }
 

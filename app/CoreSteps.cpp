@@ -14,6 +14,8 @@ namespace {
 // Longest run of one frames step, and the largest time scale a script may set.
 constexpr long kMaxFrames = 10'000'000;
 constexpr double kMaxTimeScale = 100.0;
+// The largest axis value, either way: a drag across the whole window in one frame gives 135.
+constexpr double kMaxAxis = 10'000.0;
 
 bool matches(const Json& event, const Json& wanted) {
     for (auto it = wanted.begin(); it != wanted.end(); ++it) {
@@ -151,8 +153,12 @@ void addCoreSteps(StepTable& t) {
         const Json& v = stepMember(s, "axis");
         if (!v.is_object()) badStep("'axis' must be an object of axis values");
         for (auto it = v.begin(); it != v.end(); ++it) {
-            std::string what = "axis " + quote(it.key());
-            r.runtime().input().setAxis(it.key(), floatValue(it.value(), what.c_str()));
+            auto value = numberIn(it.value(), -kMaxAxis, kMaxAxis);
+            if (!value) {
+                badStep("axis " + quote(it.key()) + " must be a number from " +
+                        numberText(-kMaxAxis) + " to " + numberText(kMaxAxis));
+            }
+            r.runtime().input().setAxis(it.key(), static_cast<float>(*value));
         }
     });
     t.add("key", {}, keyStep);

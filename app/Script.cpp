@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "app/FileKind.h"
 #include "app/ScriptError.h"
 #include "engine/assets/JsonInput.h"
 #include "engine/core/Time.h"
@@ -188,10 +189,11 @@ Script readScript(std::istream& in, const fs::path& path) {
     return script;
 }
 
+// Only a regular file is read: a FIFO would wait for a writer and a device may never end.
 Script loadScript(const fs::path& path) {
-    std::error_code error;
-    if (fs::is_directory(path, error)) {
-        throw ScriptError(path.string(), 0, "cannot read the script: it is a folder");
+    if (auto kind = notRegularFile(path)) {
+        throw ScriptError(path.string(), 0,
+                          "cannot read the script: it is " + *kind + ", not a file");
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ScriptError(path.string(), 0, "cannot read the script: " + systemReason());

@@ -27,18 +27,29 @@ Callback optionalLabel(const Json& step, const std::string& key) {
     return step.contains(key) ? labelled(stepText(step, key)) : Callback();
 }
 
+// Each step reads its members one statement at a time, in the order the step lists them, so
+// that a line with several bad members is reported by its first one in every build (the order
+// in which a call's arguments are worked out is the compiler's choice).
 void adsStep(const Json& step, ScenarioRunner&) {
-    QVRGlobal::StartAds().CallAds(stepText(step, "ads"), optionalLabel(step, "ok"),
-                                  optionalLabel(step, "fail"));
+    const std::string key = stepText(step, "ads");
+    Callback ok = optionalLabel(step, "ok");
+    Callback fail = optionalLabel(step, "fail");
+    QVRGlobal::StartAds().CallAds(key, ok, fail);
 }
 
 void bannerStep(const Json& step, ScenarioRunner&) {
+    const std::string key = stepText(step, "banner");
     if (!step.contains("show")) badStep("missing member 'show'");
-    QVRGlobal::StartAds().CallRefreshBanner(stepText(step, "banner"), stepFlag(step, "show", true));
+    const bool show = stepFlag(step, "show", true);
+    QVRGlobal::StartAds().CallRefreshBanner(key, show);
 }
 
 // With "raise" the callback fails after writing its event.
 void scheduleStep(const Json& step, ScenarioRunner&) {
+    const std::string key = stepText(step, "schedule");
+    const float interval = seconds(step, "interval");
+    const float delay = seconds(step, "delay");
+    const bool once = stepFlag(step, "once", false);
     Callback write = optionalLabel(step, "label");
     Callback action = write;
     if (stepFlag(step, "raise", false)) {
@@ -47,11 +58,10 @@ void scheduleStep(const Json& step, ScenarioRunner&) {
             throw std::runtime_error("scheduled callback raised");
         };
     }
-    const std::string key = stepText(step, "schedule");
-    if (stepFlag(step, "once", false)) {
-        QVRGlobal::ScheduleOnce(key, action, seconds(step, "interval"), seconds(step, "delay"));
+    if (once) {
+        QVRGlobal::ScheduleOnce(key, action, interval, delay);
     } else {
-        QVRGlobal::Schedule(key, action, seconds(step, "interval"), seconds(step, "delay"));
+        QVRGlobal::Schedule(key, action, interval, delay);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "app/StepMembers.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace pw {
@@ -44,13 +43,6 @@ bool stepFlag(const Json& step, const std::string& key, bool fallback) {
     if (it == step.end()) return fallback;
     if (!it->is_boolean()) badStep(quote(key) + " must be true or false");
     return it->get<bool>();
-}
-
-std::string numberText(double value) {
-    if (std::abs(value) < 1e15 && value == std::floor(value)) {
-        return std::to_string(static_cast<long long>(value));
-    }
-    return Json(value).dump();
 }
 
 }  // namespace pw

@@ -17,7 +17,5 @@ double stepNumber(const Json& step, const std::string& key, double min, double m
 long stepWholeNumber(const Json& step, const std::string& key, long min, long max);
 // True or false; fallback when the member is absent.
 bool stepFlag(const Json& step, const std::string& key, bool fallback);
-// A number for messages: whole numbers without a fraction.
-std::string numberText(double value);
 
 }  // namespace pw

@@ -31,12 +31,15 @@ inline Clock::duration clockCost() {
     return total / kSamples;
 }
 
+// `between` runs before each pair, outside both timings: what moves the scene on from one
+// measured call to the next.
 template <class First, class Second, class Between>
 void alternate(benchmark::State& state, const Sides& sides, First&& first, Second&& second,
                Between&& between) {
     const Clock::duration overhead = clockCost();
     Clock::duration a{}, b{};
     for (auto _ : state) {
+        between();
         const auto t0 = Clock::now();
         first();
         const auto t1 = Clock::now();
@@ -44,7 +47,6 @@ void alternate(benchmark::State& state, const Sides& sides, First&& first, Secon
         const auto t2 = Clock::now();
         a += t1 - t0 - overhead;
         b += t2 - t1 - overhead;
-        between();
     }
     const auto calls = static_cast<double>(state.iterations());
     const double usA = std::chrono::duration<double, std::micro>(a).count() / calls;

@@ -9,8 +9,10 @@
 #include "engine/media/AssetName.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Renderer.h"
+#include "engine/media/Tween.h"
 #include "engine/physics/Rigidbody.h"
 #include "race/RacerMechanics.h"
+#include "race/RacerRanges.h"
 
 namespace pw {
 
@@ -58,11 +60,11 @@ class PlayerScript : public Component {
     static void fields(FieldTable<PlayerScript>& t) {
         t.field("rb", &PlayerScript::rb)
             .field("playerAnim", &PlayerScript::playerAnim)
-            .field("speed", &PlayerScript::speed)
-            .field("rotSpeed", &PlayerScript::rotSpeed)
-            .field("tempSpeed", &PlayerScript::tempSpeed)
+            .field("speed", &PlayerScript::speed, kRacerSpeedRange)
+            .field("rotSpeed", &PlayerScript::rotSpeed, kTurnRateRange)
+            .field("tempSpeed", &PlayerScript::tempSpeed, kRacerSpeedRange)
             .field("_CollectBrickPos", &PlayerScript::_CollectBrickPos)
-            .field("addValue", &PlayerScript::addValue)
+            .field("addValue", &PlayerScript::addValue, kStackSpacingRange)
             .field("brickPrefab", &PlayerScript::brickPrefab)
             .field("rayPos", &PlayerScript::rayPos)
             .field("bridgePos", &PlayerScript::bridgePos)
@@ -110,7 +112,7 @@ class PlayerScript : public Component {
     float brickCount = 0.0f;
     Ref<GameManager> gm;
     float timer = 0.0f;
-    bool finishMoving_ = false;  // the finish movement runs once
+    Ref<Tween> glide_;  // the finish glide under way, absent once it is over
     RacerMechanics<PlayerScript> mechanics_{*this};
 };
 

@@ -9,6 +9,7 @@
 #include "engine/media/Renderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "race/RacerMechanics.h"
+#include "race/RacerRanges.h"
 
 namespace pw {
 
@@ -48,10 +49,10 @@ class aiScript : public Component {
     static void fields(FieldTable<aiScript>& t) {
         t.field("rb", &aiScript::rb)
             .field("playerAnim", &aiScript::playerAnim)
-            .field("speed", &aiScript::speed)
-            .field("rotSpeed", &aiScript::rotSpeed)
+            .field("speed", &aiScript::speed, kRacerSpeedRange)
+            .field("rotSpeed", &aiScript::rotSpeed, kTurnRateRange)
             .field("_CollectBrickPos", &aiScript::_CollectBrickPos)
-            .field("addValue", &aiScript::addValue)
+            .field("addValue", &aiScript::addValue, kStackSpacingRange)
             .field("brickPrefab", &aiScript::brickPrefab)
             .field("rayPos", &aiScript::rayPos)
             .field("bridgePos", &aiScript::bridgePos)

@@ -25,10 +25,10 @@ struct Sound {
     static void fields(FieldTable<Sound>& t) {
         t.field("name", &Sound::name)
             .field("clip", &Sound::clip)
-            .field("volume", &Sound::volume)
-            .field("volumeVariance", &Sound::volumeVariance)
-            .field("pitch", &Sound::pitch)
-            .field("pitchVariance", &Sound::pitchVariance)
+            .field("volume", &Sound::volume, kVolumeRange)
+            .field("volumeVariance", &Sound::volumeVariance, kUnitRange)
+            .field("pitch", &Sound::pitch, kPitchRange)
+            .field("pitchVariance", &Sound::pitchVariance, kUnitRange)
             .field("loop", &Sound::loop);
     }
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -9,9 +10,27 @@
 namespace pw {
 namespace {
 
+// The temporary folder of the latest run that asked for one. It goes, with its captures, when
+// a later run asks for its own or when the program ends: a run without a data folder keeps
+// nothing on disk.
 struct RunFolder {
     std::uint64_t runtime = 0;
     std::filesystem::path path;
+
+    RunFolder() = default;
+    RunFolder(std::uint64_t runtime, std::filesystem::path path)
+        : runtime(runtime), path(std::move(path)) {}
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+    RunFolder& operator=(RunFolder&& other) noexcept {
+        std::swap(runtime, other.runtime);
+        std::swap(path, other.path);
+        return *this;
+    }
+    ~RunFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
 };
 
 std::filesystem::path makeTemporaryFolder() {
@@ -30,18 +49,13 @@ std::filesystem::path makeTemporaryFolder() {
 std::filesystem::path captureFolder(Runtime& runtime) {
     if (!runtime.platform().dataDir.empty()) return runtime.platform().dataDir;
     static RunFolder folder;
-    if (folder.runtime != runtime.id()) folder = {runtime.id(), makeTemporaryFolder()};
+    if (folder.runtime != runtime.id()) folder = RunFolder(runtime.id(), makeTemporaryFolder());
     return folder.path;
 }
 
 std::string withinFolder(std::string name) {
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        char& c = name[i];
+    for (char& c : name) {
         if (c == '/' || c == '\\' || c == '\0') c = '_';
-        if (c == '.' && i + 1 < name.size() && name[i + 1] == '.') {
-            c = '_';
-            name[i + 1] = '_';
-        }
     }
     return name;
 }

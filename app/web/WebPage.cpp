@@ -23,6 +23,7 @@
 #include "platform/web/WebSound.h"
 #include "platform/web/WebWindow.h"
 #include "race/levelloader.h"
+#include "tools/content/ContentFiles.h"
 
 namespace pw {
 namespace {
@@ -30,6 +31,8 @@ namespace {
 EM_JS(char*, pwPageQuery, (), { return allocateUTF8(location.search); });
 
 EM_JS(void, pwConsole, (const char* line), { console.log(UTF8ToString(line)); });
+EM_JS(void, pwConsoleWarn, (const char* line), { console.warn(UTF8ToString(line)); });
+EM_JS(void, pwConsoleError, (const char* line), { console.error(UTF8ToString(line)); });
 
 // The page's script shows the game once it has drawn, or the reason it cannot start.
 EM_JS(void, pwFirstFrame, (), {
@@ -65,14 +68,20 @@ std::string pageQuery() {
 
 class Page {
   public:
+    // The console stays quiet unless the address asks for the log or the trace; what is wrong
+    // with the browser's storage is said whatever it asks.
     explicit Page(const PageOptions& options) {
-        rt_.log().setSink([](const std::string& line) { pwConsole(line.c_str()); });
+        if (options.log)
+            rt_.log().setSink([](const std::string& line) { pwConsole(line.c_str()); });
         rt_.random().reseed(options.seed);
         if (options.trace) rt_.trace().setOutput(&traceOut_);
         if (options.channel)
             rt_.platform().launchOptions["editor"] = {{"channel", *options.channel}};
-        rt_.setStore(
-            BrowserStore::open("plankway.", [this](const std::string& l) { rt_.log().write(l); }));
+        rt_.setStore(BrowserStore::open("plankway.", [this](const std::string& l) {
+            pwConsoleWarn(l.c_str());
+            rt_.log().write(l);
+        }));
+        makeContentOnDemand();
         configureGame(rt_, HostOptions{options.host, {}});
         std::string why;
         // Under the autopilot nobody answers the adverts: the simulated network does.
@@ -89,11 +98,15 @@ class Page {
         emscripten_set_visibilitychange_callback(this, true, onVisibility);
     }
 
-    // Adds to what peekGame tells: "audio" (the state of the sound), "adverts" (those on the
+    // Adds to what peekGame tells: "audio" (the state of the sound: the browser's audio context,
+    // whether the switch silences it and the gain of the output), "adverts" (those on the
     // screen) and "features" (what this build of the page does).
     nlohmann::json peek(const std::string& what, const std::string& name) {
         if (what == "features") return {{"draws", true}, {"autopilot", true}};
-        if (what == "audio") return {{"context", WebSound::state()}};
+        if (what == "audio")
+            return {{"context", WebSound::state()},
+                    {"muted", WebSound::muted()},
+                    {"gain", WebSound::outputGain()}};
         if (what == "adverts") return adverts();
         return peekGame(rt_, what, name);
     }
@@ -104,15 +117,35 @@ class Page {
             static_cast<Page*>(self)->frame();
             return EM_TRUE;
         } catch (const std::exception& e) {
-            pwConsole(e.what());
+            pwConsoleError(e.what());
             pwFatal(e.what());
             return EM_FALSE;
         }
     }
 
   private:
+    // The levels, the HUD, the pictures and the sounds that the native build generates are not
+    // downloaded: the same generator makes each into the page's file system when the game first
+    // asks for it.
+    void makeContentOnDemand() {
+        content_ = std::make_unique<content::ContentFiles>(PW_ASSETS_DIR, content::kLevelSeed,
+                                                           content::PictureFiles::Tga);
+        rt_.resources().makeOnDemand(PW_GENERATED_DIR, [this](const std::string& relative) {
+            try {
+                return content_->make(relative, PW_GENERATED_DIR);
+            } catch (const std::exception& e) {
+                // Said whatever the address asks, as a fault of the page.
+                std::string line = "cannot make " + relative + ": " + e.what();
+                pwConsoleWarn(line.c_str());
+                rt_.log().write(line);
+                return false;
+            }
+        });
+    }
+
     // The adverts on screen, each with the screen rectangle of its one control (close, or skip
-    // for a video once allowed) or null, and whether it is a banner strip.
+    // for a video once allowed) or null, whether it is a banner strip, and whether it is out of
+    // sight behind a full-screen advert.
     nlohmann::json adverts() {
         nlohmann::json out = nlohmann::json::array();
         const AdScreenOverlay* ads = window_->adverts();
@@ -124,7 +157,8 @@ class Page {
                 control = {l.control.min.x, l.control.min.y, l.control.max.x, l.control.max.y};
             out.push_back({{"seconds", s.seconds},
                            {"control", control},
-                           {"strip", s.look == AdScreenOverlay::Look::Strip}});
+                           {"strip", s.look == AdScreenOverlay::Look::Strip},
+                           {"hidden", ads->hidden(s)}});
         }
         return out;
     }
@@ -161,6 +195,7 @@ class Page {
     ConsoleLines traceLines_;
     std::ostream traceOut_{&traceLines_};
     Runtime rt_;
+    std::unique_ptr<content::ContentFiles> content_;
     std::unique_ptr<GameWindow> window_;
     std::unique_ptr<Autopilot> autopilot_;
     bool resumed_ = false;
@@ -181,15 +216,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* pwWebPeek(const char* what, const char* na
     return out;
 }
 
+// The page's sound switch: `audible` 1 lets the game's sound play (the switch is on and the page
+// has been touched), 0 silences it; `buzzing` 0 stops the vibrations too (the switch is off).
+extern "C" EMSCRIPTEN_KEEPALIVE void pwWebSound(int audible, int buzzing) {
+    pw::WebSound::setMuted(audible == 0);
+    pw::WebWindow::setBuzzing(buzzing != 0);
+}
+
 int main() {
     try {
         pw::PageOptions options = pw::parsePageOptions(
-            pw::pageQuery(), [](const std::string& line) { pw::pwConsole(line.c_str()); });
+            pw::pageQuery(), [](const std::string& line) { pw::pwConsoleWarn(line.c_str()); });
         // The page lives as long as the browser shows it.
         pw::gPage = new pw::Page(options);
         emscripten_request_animation_frame_loop(pw::Page::onAnimationFrame, pw::gPage);
     } catch (const std::exception& e) {
-        pw::pwConsole(e.what());
+        pw::pwConsoleError(e.what());
         pw::pwFatal(e.what());
     }
     return 0;

@@ -1,11 +1,13 @@
 #pragma once
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/assets/FieldCodec.h"
+#include "engine/assets/FieldRange.h"
 
 namespace pw {
 
@@ -36,24 +38,29 @@ class FieldTable {
         return *this;
     }
 
+    // A numeric field with its range: a number outside it is a bad asset.
+    template <RangeChecked V, class Base>
+    requires std::is_base_of_v<Base, T> FieldTable& field(std::string name, V Base::*member,
+                                                          FieldRange range) {
+        field(std::move(name), member);
+        fields_.back().read = [member, range](T& t, const Json& j, ReadContext& ctx) {
+            readMember(j, t.*member, ctx);
+            checkRange(t.*member, range, j, ctx);
+        };
+        return *this;
+    }
+
     // A field read and written through the type's own accessors (to keep invariants).
     template <class V>
     FieldTable& property(std::string name, std::function<V(const T&)> get,
                          std::function<void(T&, V)> set) {
-        add({std::move(name), "",
-             [set](T& t, const Json& j, ReadContext& ctx) {
-                 if (skipsNull<V>(j)) return;
-                 V v{};
-                 FieldCodec<V>::read(j, v, ctx);
-                 set(t, std::move(v));
-             },
-             [get](const T& t, WriteContext& ctx) { return FieldCodec<V>::write(get(t), ctx); },
-             [get, set](const T& from, T& to, CopyContext& ctx) {
-                 V v{};
-                 copyMember(get(from), v, ctx);
-                 set(to, std::move(v));
-             }});
-        return *this;
+        return property<V>(std::move(name), std::move(get), std::move(set), std::nullopt);
+    }
+    template <RangeChecked V>
+    FieldTable& property(std::string name, std::function<V(const T&)> get,
+                         std::function<void(T&, V)> set, FieldRange range) {
+        return property<V>(std::move(name), std::move(get), std::move(set),
+                           std::optional<FieldRange>(range));
     }
 
     // Shows the last field in object dumps under the given member name.
@@ -94,6 +101,34 @@ class FieldTable {
     }
 
   private:
+    template <class V>
+    FieldTable& property(std::string name, std::function<V(const T&)> get,
+                         std::function<void(T&, V)> set, std::optional<FieldRange> range) {
+        add({std::move(name), "",
+             [set, range](T& t, const Json& j, ReadContext& ctx) {
+                 if (skipsNull<V>(j)) return;
+                 V v{};
+                 FieldCodec<V>::read(j, v, ctx);
+                 if constexpr (RangeChecked<V>) {
+                     if (range) checkRange(v, *range, j, ctx);
+                 }
+                 set(t, std::move(v));
+             },
+             [get](const T& t, WriteContext& ctx) { return FieldCodec<V>::write(get(t), ctx); },
+             [get, set](const T& from, T& to, CopyContext& ctx) {
+                 V v{};
+                 copyMember(get(from), v, ctx);
+                 set(to, std::move(v));
+             }});
+        return *this;
+    }
+
+    template <class V>
+    static void checkRange(const V& v, FieldRange range, const Json& j, ReadContext& ctx) {
+        if (withinRange(v, range)) return;
+        ctx.fail(rangeMessage<V>(range) + (j.is_number() ? ", not " + excerpt(j) : ""));
+    }
+
     void add(Field f) {
         fields_.push_back(std::move(f));
         byName_.push_back(fields_.size() - 1);

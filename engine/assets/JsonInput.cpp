@@ -159,4 +159,11 @@ std::optional<double> numberIn(const Json& value, double min, double max) {
     return d;
 }
 
+std::string numberText(double value) {
+    if (std::abs(value) < 1e15 && value == std::floor(value)) {
+        return std::to_string(static_cast<long long>(value));
+    }
+    return Json(value).dump();
+}
+
 }  // namespace pw

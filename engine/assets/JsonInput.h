@@ -66,6 +66,8 @@ std::optional<T> integerOfText(std::string_view text) {
 
 // A finite number within [min, max]; nothing for any other value.
 std::optional<double> numberIn(const Json& value, double min, double max);
+// A number for messages: whole numbers without a fraction.
+std::string numberText(double value);
 
 // A finite number that type T can hold.
 template <std::floating_point T>

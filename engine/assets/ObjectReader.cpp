@@ -1,9 +1,14 @@
 #include "engine/assets/ObjectReader.h"
 
+#include <functional>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <set>
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/FieldRange.h"
 #include "engine/core/ComponentLife.h"
+#include "engine/core/Finite.h"
 #include "engine/core/Runtime.h"
 
 namespace pw {
@@ -27,6 +32,13 @@ struct BuildScope {
     bool ended = false;
 };
 
+// How far objects may be placed, scaled and turned. The quaternion is normalised once read (so a
+// copy of an object, whose rotation is written out as it is, may hold one a rounding above 1).
+constexpr FieldRange kScaleRange{-1e4, 1e4};
+constexpr FieldRange kDegreesRange{-1e5, 1e5};
+constexpr FieldRange kQuaternionRange{-1e6, 1e6};
+constexpr float kMinQuaternionLength = 1e-6f;
+
 }  // namespace
 
 ObjectReader::ObjectReader(Runtime& runtime, std::string file) : runtime_(runtime) {
@@ -41,6 +53,7 @@ SceneObject* ObjectReader::build(const Json& object, SceneObject* parent) {
         root = &readObject(object, parent);
         roots_.emplace_back(root);
         for (auto& fix : ctx_.fixups) fix();
+        checkWorldPlacements();
     } catch (...) {
         runtime_.destroy(top_.get());
         throw;
@@ -67,7 +80,29 @@ void ObjectReader::buildScene(const Json& scene) {
         for (const Json& o : *objects) roots_.emplace_back(&readObject(o, nullptr));
     }
     for (auto& fix : ctx_.fixups) fix();
+    checkWorldPlacements();
     if (scope.end()) finish(roots_);
+}
+
+// Placements that are each in range can still compose, through deep nesting, to a world
+// position or scale beyond a float, which physics and the trace could only hold as "not a
+// number". A template used inside a file is placed by that file, which checks it.
+void ObjectReader::checkWorldPlacements() {
+    if (templateDepth_ > 0) return;
+    std::function<void(const SceneObject&)> check = [&](const SceneObject& o) {
+        const Transform& t = o.transform();
+        if (!allFinite(t.position()) || !allFinite(t.lossyScale())) {
+            ctx_.prefix.clear();
+            ctx_.member = o.path();
+            ctx_.fail(
+                "its world position or scale, composed through its parents, does not fit "
+                "a float");
+        }
+        for (std::size_t i = 0; i < o.childCount(); ++i) check(*o.child(i));
+    };
+    for (const ObjectRef& r : roots_) {
+        if (const SceneObject* o = r.get()) check(*o);
+    }
 }
 
 void ObjectReader::finish(const std::vector<ObjectRef>& roots) {
@@ -144,6 +179,13 @@ void ObjectReader::readPlacement(SceneObject& o, const Json& j) {
         readMember(j[key], value, ctx_);
         return true;
     };
+    auto ranged = [&](const char* key, auto& value, FieldRange range) {
+        if (!member(key, value)) return false;
+        using V = std::decay_t<decltype(value)>;
+        if (!withinRange(value, range)) ctx_.fail(rangeMessage<V>(range));
+        return true;
+    };
+    ctx_.prefix = o.path() + ".";
     std::string id;
     if (member("id", id) && !id.empty()) ids_[id] = ObjectRef(o);
     std::string tag = o.tag();
@@ -153,12 +195,16 @@ void ObjectReader::readPlacement(SceneObject& o, const Json& j) {
     bool active = true;
     if (member("active", active)) o.setActive(active);
     Transform& t = o.transform();
-    member("pos", t.localPosition);
-    member("scale", t.localScale);
+    ranged("pos", t.localPosition, kCoordinateRange);
+    ranged("scale", t.localScale, kScaleRange);
     glm::vec3 euler{0.0f};
-    if (member("rot", euler)) t.setEulerAngles(euler);
+    if (ranged("rot", euler, kDegreesRange)) t.setEulerAngles(euler);
     glm::vec4 q{0.0f, 0.0f, 0.0f, 1.0f};
-    if (member("rotq", q)) t.localRotation = glm::normalize(glm::quat(q.w, q.x, q.y, q.z));
+    if (ranged("rotq", q, kQuaternionRange)) {
+        if (glm::length(q) < kMinQuaternionLength) ctx_.fail("expected a quaternion, not zero");
+        t.localRotation = glm::normalize(glm::quat(q.w, q.x, q.y, q.z));
+    }
+    ctx_.prefix.clear();
 }
 
 void ObjectReader::readComponent(SceneObject& o, const Json& j) {

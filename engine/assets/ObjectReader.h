@@ -30,6 +30,7 @@ class ObjectReader {
     void readComponent(SceneObject& o, const Json& j);
     SceneObject* resolve(const std::string& text) const;
     void finish(const std::vector<ObjectRef>& roots);
+    void checkWorldPlacements();
 
     Runtime& runtime_;
     ReadContext ctx_;

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat3x3.hpp>
 
+#include "engine/core/Finite.h"
 #include "engine/core/SceneObject.h"
 
 namespace pw {
@@ -32,7 +33,8 @@ glm::vec3 Transform::position() const {
 
 void Transform::setPosition(const glm::vec3& world) {
     const Transform* p = parentTransform();
-    localPosition = p ? p->toLocalPoint(world) : world;
+    const glm::vec3 local = p ? p->toLocalPoint(world) : world;
+    if (allFinite(world) && allFinite(local)) localPosition = local;
 }
 
 glm::quat Transform::rotation() const {
@@ -42,7 +44,8 @@ glm::quat Transform::rotation() const {
 
 void Transform::setRotation(const glm::quat& world) {
     const Transform* p = parentTransform();
-    localRotation = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+    const glm::quat local = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+    if (allFinite(local)) localRotation = local;
 }
 
 glm::vec3 Transform::lossyScale() const {
@@ -73,7 +76,8 @@ void Transform::setEulerAngles(const glm::vec3& degrees) {
     glm::quat qx = glm::angleAxis(glm::radians(degrees.x), glm::vec3(1, 0, 0));
     glm::quat qy = glm::angleAxis(glm::radians(degrees.y), kUp);
     glm::quat qz = glm::angleAxis(glm::radians(degrees.z), glm::vec3(0, 0, 1));
-    localRotation = glm::normalize(qy * qx * qz);
+    const glm::quat local = glm::normalize(qy * qx * qz);
+    if (allFinite(local)) localRotation = local;
 }
 
 void Transform::turnY(float degrees) {

@@ -7,7 +7,8 @@ namespace pw {
 class SceneObject;
 
 // Position, rotation and scale of a scene object relative to its parent; world values are
-// composed through the parent chain on demand.
+// composed through the parent chain on demand. The setters refuse a position or rotation that
+// is not finite (or would not be, relative to the parent): the transform keeps what it had.
 class Transform {
   public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}

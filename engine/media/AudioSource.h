@@ -5,6 +5,10 @@
 
 namespace pw {
 
+// A source's loudness (1 is the clip as recorded) and pitch (1 is the clip's own speed).
+inline constexpr FieldRange kVolumeRange{0.0, 10.0};
+inline constexpr FieldRange kPitchRange{0.0, 10.0};
+
 // Plays a clip through the runtime's audio output. Without sample data to run out, a source
 // plays until it is paused or stopped.
 class AudioSource : public Component {
@@ -24,8 +28,8 @@ class AudioSource : public Component {
     static void fields(FieldTable<AudioSource>& t) {
         t.field("clip", &AudioSource::clip)
             .field("loop", &AudioSource::loop)
-            .field("volume", &AudioSource::volume)
-            .field("pitch", &AudioSource::pitch)
+            .field("volume", &AudioSource::volume, kVolumeRange)
+            .field("pitch", &AudioSource::pitch, kPitchRange)
             .field("mixerGroup", &AudioSource::mixerGroup);
     }
 

@@ -33,7 +33,7 @@ class Material : public Component {
     void copyFrom(const Material& other);
 
     static void fields(FieldTable<Material>& t) {
-        t.field("color", &Material::color).field("textures", &Material::textures);
+        t.field("color", &Material::color, kUnitRange).field("textures", &Material::textures);
     }
 };
 

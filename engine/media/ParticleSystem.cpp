@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
 
 namespace pw {
 namespace {
@@ -24,19 +25,33 @@ void ParticleSystem::play() {
     playTime_ = 0.0;
     int room = std::max(0, maxParticles - static_cast<int>(particles_.size()));
     int count = std::min(std::max(burstCount, 0), room);
-    glm::vec3 origin = transform().position();
+    glm::vec3 origin = transform().position() + transform().rotation() * shapeOffset;
+    const float speed = startSpeed * unitScale();
     for (int i = 0; i < count; ++i) {
         Particle p;
         p.position = origin;
-        p.velocity = emitDirection() * startSpeed;
+        p.velocity = emitDirection() * speed;
         p.color = startColor;
         p.remainingLifetime = p.startLifetime = startLifetime;
         particles_.push_back(p);
     }
 }
 
+float ParticleSystem::unitScale() const {
+    if (space != ParticleSpace::Screen) return 1.0f;
+    for (const SceneObject* o = &object(); o; o = o->parent()) {
+        if (const auto* canvas = o->getComponent<Canvas>()) return canvas->scaleFactor();
+    }
+    return 1.0f;
+}
+
 void ParticleSystem::stop() {
     playing_ = false;
+}
+
+float ParticleSystem::sizeOf(const Particle& p) const {
+    float age = p.startLifetime > 0.0f ? 1.0f - p.remainingLifetime / p.startLifetime : 0.0f;
+    return startSize * (1.0f + (endSizeScale - 1.0f) * std::clamp(age, 0.0f, 1.0f));
 }
 
 void ParticleSystem::setParticles(std::vector<Particle> particles) {
@@ -62,9 +77,10 @@ glm::vec3 ParticleSystem::emitDirection() {
 
 void ParticleSystem::onFrame() {
     auto dt = static_cast<float>(runtime().time().deltaTime());
+    const glm::vec3 pull = gravity == glm::vec3(0.0f) ? gravity : gravity * unitScale();
     for (Particle& p : particles_) {
         p.remainingLifetime -= dt;
-        p.velocity += gravity * dt;
+        p.velocity += pull * dt;
         p.position += p.velocity * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
@@ -81,8 +97,10 @@ void ParticleSystem::fields(FieldTable<ParticleSystem>& t) {
         .field("startSpeed", &ParticleSystem::startSpeed)
         .field("spread", &ParticleSystem::spread)
         .field("gravity", &ParticleSystem::gravity)
-        .field("startColor", &ParticleSystem::startColor)
+        .field("startColor", &ParticleSystem::startColor, kUnitRange)
         .field("startSize", &ParticleSystem::startSize)
+        .field("endSizeScale", &ParticleSystem::endSizeScale)
+        .field("shapeOffset", &ParticleSystem::shapeOffset)
         .field("space", &ParticleSystem::space);
 }
 

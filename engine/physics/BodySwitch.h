@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/assets/FieldCodec.h"
+#include "engine/assets/FieldRange.h"
 
 namespace pw {
 
@@ -43,6 +44,16 @@ struct FieldCodec<BodySwitch<T, Body>> {
         copyMember(from.get(), value, ctx);
         to = value;
     }
+};
+
+// A numeric switch is range checked as the number it holds.
+template <class T, class Body>
+bool withinRange(const BodySwitch<T, Body>& v, FieldRange range) {
+    return withinRange(v.get(), range);
+}
+template <class T, class Body>
+struct RangeNumber<BodySwitch<T, Body>> {
+    using type = T;
 };
 
 }  // namespace pw

@@ -12,7 +12,7 @@ class BoxCollider : public Collider {
 
     static void fields(FieldTable<BoxCollider>& t) {
         baseFields(t);
-        t.field("size", &BoxCollider::size);
+        t.field("size", &BoxCollider::size, kExtentRange);
     }
 };
 

@@ -1,16 +1,23 @@
 #include "engine/physics/BulletMath.h"
 
 #include <algorithm>
-#include <glm/common.hpp>
+#include <cmath>
 
 namespace pw {
 namespace {
 
 // Bullet keeps a margin inside convex shapes; it must not exceed the thinnest half extent.
 constexpr float kMinExtent = 1e-4f;
+// Beyond this a shape's bounds would no longer be finite sums; a scale composed from deep
+// nesting can reach it.
+constexpr float kMaxExtent = 1e9f;
+
+float extent(float v) {
+    return std::isfinite(v) ? std::clamp(v, kMinExtent, kMaxExtent) : kMinExtent;
+}
 
 std::unique_ptr<btCollisionShape> makeBox(const glm::vec3& half) {
-    glm::vec3 h = glm::max(half, glm::vec3(kMinExtent));
+    glm::vec3 h{extent(half.x), extent(half.y), extent(half.z)};
     auto box = std::make_unique<btBoxShape>(toBt(h));
     float thinnest = std::min({h.x, h.y, h.z});
     if (box->getMargin() > thinnest * 0.5f) box->setMargin(thinnest * 0.5f);
@@ -18,8 +25,8 @@ std::unique_ptr<btCollisionShape> makeBox(const glm::vec3& half) {
 }
 
 std::unique_ptr<btCollisionShape> makeCapsule(const ColliderShape& s) {
-    float r = std::max(s.radius, kMinExtent);
-    float straight = 2.0f * s.halfLength;
+    float r = extent(s.radius);
+    float straight = std::isfinite(s.halfLength) ? 2.0f * std::min(s.halfLength, kMaxExtent) : 0.0f;
     switch (s.axis) {
         case 0:
             return std::make_unique<btCapsuleShapeX>(r, straight);
@@ -37,7 +44,7 @@ std::unique_ptr<btCollisionShape> makeBulletShape(const ColliderShape& s) {
         case ColliderShape::Kind::Box:
             return makeBox(s.halfExtents);
         case ColliderShape::Kind::Sphere:
-            return std::make_unique<btSphereShape>(std::max(s.radius, kMinExtent));
+            return std::make_unique<btSphereShape>(extent(s.radius));
         case ColliderShape::Kind::Capsule:
             return makeCapsule(s);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Finite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
@@ -64,8 +65,10 @@ constexpr float kMinMass = 1e-4f;
 constexpr float kRestSpeed = 0.05f;
 constexpr float kRestTurn = 0.05f;
 
+// A centre scaled beyond a float (by a scale composed from deep nesting) sits on the object.
 BulletPart makePart(Collider& collider, std::uint64_t id) {
     ColliderShape shape = collider.shape();
+    if (!allFinite(shape.offset)) shape.offset = glm::vec3(0.0f);
     return {Ref<Collider>(collider), id, shape.offset, makeBulletShape(shape)};
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/Finite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletScene.h"
@@ -44,9 +45,10 @@ void BulletScene::followTree(const SceneObject& object, Carrier& c, const WorldP
 }
 
 // A body jumps to its object's new placement without pushing anything; fixed colliders and the
-// triggers of bodies move with their objects.
+// triggers of bodies move with their objects. A placement that is not finite is not taken.
 void BulletScene::place(BulletEntry& e, const WorldPose& pose) {
-    if (pose.samePlacement(e.synced)) return;
+    if (pose.samePlacement(e.synced) || !allFinite(pose.position) || !allFinite(pose.rotation))
+        return;
     e.synced = pose;
     if (e.isBody) {
         btRigidBody& rigid = e.rigid();

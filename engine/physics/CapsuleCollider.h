@@ -22,8 +22,8 @@ class CapsuleCollider : public Collider {
 
     static void fields(FieldTable<CapsuleCollider>& t) {
         baseFields(t);
-        t.field("radius", &CapsuleCollider::radius)
-            .field("height", &CapsuleCollider::height)
+        t.field("radius", &CapsuleCollider::radius, kExtentRange)
+            .field("height", &CapsuleCollider::height, kExtentRange)
             .field("direction", &CapsuleCollider::direction);
     }
 };

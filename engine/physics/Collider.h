@@ -10,6 +10,9 @@ namespace pw {
 
 class Rigidbody;
 
+// Sizes, radii and heights of colliders, in scene units before the object's scale.
+inline constexpr FieldRange kExtentRange{0.0, 1e4};
+
 // A solid or trigger volume of a scene object. It belongs to the nearest body on its object or
 // above it (none while that body is disabled); without one it is fixed in place and follows its
 // object's transform. Enabling and disabling take effect in the physics world at the next step
@@ -30,7 +33,8 @@ class Collider : public Component {
   protected:
     template <class T>
     static void baseFields(FieldTable<T>& t) {
-        t.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
+        t.field("isTrigger", &Collider::isTrigger)
+            .field("center", &Collider::center, kCoordinateRange);
     }
     // The authored centre scaled into world units, in the object's rotated frame.
     glm::vec3 scaledCenter() const;

@@ -12,7 +12,7 @@ class SphereCollider : public Collider {
 
     static void fields(FieldTable<SphereCollider>& t) {
         baseFields(t);
-        t.field("radius", &SphereCollider::radius);
+        t.field("radius", &SphereCollider::radius, kExtentRange);
     }
 };
 

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/store/SettingsTable.h"
+
 namespace pw {
 
 namespace sqlite {
@@ -57,51 +59,10 @@ StmtPtr prepare(sqlite3* db, const fs::path& path, const char* sql) {
     return stmt;
 }
 
-// Runs a fixed query, collecting the first column of every row; returns SQLITE_DONE on success.
-int queryColumn(sqlite3* db, const char* sql, Rows& rows) {
-    sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-    StmtPtr stmt(raw);
-    if (rc != SQLITE_OK) return rc;
-    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
-        rows.emplace_back(text ? text : "");
-    }
-    return rc;
-}
-
 Rows query(sqlite3* db, const fs::path& path, const char* sql) {
     Rows rows;
     if (queryColumn(db, sql, rows) != SQLITE_DONE) fail(db, path, std::string("cannot run ") + sql);
     return rows;
-}
-
-bool isDamage(int rc) {
-    return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
-}
-
-// Why the open database is not a settings store; nothing when it is one or holds no table yet.
-std::optional<std::string> storeProblem(sqlite3* db, const fs::path& path) {
-    Rows check;
-    int rc = queryColumn(db, "PRAGMA integrity_check", check);
-    if (isDamage(rc)) return sqlite3_errmsg(db);
-    if (rc != SQLITE_DONE) fail(db, path, "cannot read");
-    if (check != Rows{"ok"}) return "integrity check failed: " + check.front();
-
-    // SQLite's own tables (statistics of ANALYZE, say) belong to any database; type names are
-    // case-blind.
-    Rows tables = query(db, path,
-                        "SELECT name FROM sqlite_schema WHERE type = 'table' "
-                        "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
-    if (tables.empty()) return std::nullopt;
-    if (tables != Rows{"settings"}) return "it holds tables other than settings";
-    Rows columns = query(db, path,
-                         "SELECT name || ' ' || upper(type) || ' ' || \"notnull\" || ' ' || pk "
-                         "FROM pragma_table_info('settings') ORDER BY cid");
-    if (columns != Rows{"key TEXT 0 1", "value INTEGER 1 0"}) {
-        return "its settings table has other columns";
-    }
-    return std::nullopt;
 }
 
 DbPtr connect(const fs::path& path) {
@@ -164,16 +125,33 @@ void bindKey(sqlite3* db, const fs::path& path, sqlite3_stmt* stmt, std::string_
     }
 }
 
-std::optional<int> intColumn(sqlite3_stmt* stmt, int column) {
-    if (sqlite3_column_type(stmt, column) != SQLITE_INTEGER) return std::nullopt;
-    sqlite3_int64 value = sqlite3_column_int64(stmt, column);
-    if (!std::in_range<int>(value)) return std::nullopt;
-    return static_cast<int>(value);
+std::string count(std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-std::string textColumn(sqlite3_stmt* stmt, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    return text ? std::string(text, sqlite3_column_bytes(stmt, column)) : std::string();
+// The notice for a store moved aside: what was wrong, where it went, what came over.
+std::string movedAsideNotice(const fs::path& path, const std::string& problem,
+                             const fs::path& aside, const SettingsRows& rows) {
+    std::string line = "settings store " + path.string() + " is not a valid store (" + problem +
+                       "); moved it to " + aside.string() + " and started a fresh one";
+    if (rows.values.empty()) {
+        line += "; no value could be read from it";
+    } else {
+        line += " with the " + count(rows.values.size(), "value", "values") +
+                " that could still be read" + (rows.complete ? "" : " (the rest is damaged)");
+    }
+    if (!rows.otherKeys.empty()) {
+        line += "; left out " + keyList(rows.otherKeys) + ", not 32-bit integers";
+    }
+    return line;
+}
+
+// The notice for rows of a valid store that the game cannot read: they count as unset, and the
+// game's next write of such a key replaces what they hold.
+std::string otherRowsNotice(const fs::path& path, const std::vector<std::string>& keys) {
+    return "settings store " + path.string() + ": " + keyList(keys) +
+           (keys.size() == 1 ? " holds" : " hold") +
+           " no 32-bit integer; read as unset, replaced when next written";
 }
 
 }  // namespace
@@ -186,17 +164,30 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& path, LogFn log) 
                                  path.parent_path().string() + ": " + error.message());
     }
     DbPtr db = connect(path);
-    if (auto problem = storeProblem(db.get(), path)) {
+    std::optional<std::string> problem = settingsProblem(db.get(), path.string());
+    // Read before the file moves: its journal files go with it.
+    SettingsRows rows = readSettingsRows(db.get());
+    if (problem) {
         db.reset();
         fs::path aside = moveAside(path);
-        if (log) {
-            log("settings store " + path.string() + " is not a valid store (" + *problem +
-                "); moved it to " + aside.string() + " and started a fresh one");
-        }
         db = connect(path);
+        configure(db.get(), path);
+        auto store = std::unique_ptr<SqliteStore>(new SqliteStore(std::move(db), path));
+        store->carry(rows.values);
+        if (log) log(movedAsideNotice(path, *problem, aside, rows));
+        return store;
     }
     configure(db.get(), path);
+    if (log && !rows.otherKeys.empty()) log(otherRowsNotice(path, rows.otherKeys));
     return std::unique_ptr<SqliteStore>(new SqliteStore(std::move(db), path));
+}
+
+// One transaction: the fresh store holds all of them or, if the program stops, none.
+void SqliteStore::carry(const std::map<std::string, int>& values) {
+    if (values.empty()) return;
+    query(db_.get(), path_, "BEGIN");
+    for (const auto& [key, value] : values) doSet(key, value);
+    query(db_.get(), path_, "COMMIT");
 }
 
 SqliteStore::SqliteStore(DbPtr db, fs::path path)

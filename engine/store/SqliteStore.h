@@ -28,7 +28,7 @@ using StmtPtr = std::unique_ptr<sqlite3_stmt, FinalizeStmt>;
 
 }  // namespace sqlite
 
-// The settings store kept in the data folder: an SQLite database with one table
+// The settings store kept in the data folder: an SQLite database with the table
 // settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL). Every write is committed when it is
 // made, so killing the process loses nothing already written.
 class SqliteStore final : public SettingsStore {
@@ -40,10 +40,14 @@ class SqliteStore final : public SettingsStore {
         return dataDir / "settings.db";
     }
 
-    // Opens or creates the database at path (parent folders created). A file that is not a valid
-    // store (not SQLite, wrong schema, integrity check fails) is moved aside to "<path>.corrupt-N"
-    // (first free N), one log line says so naming both paths, and a fresh store is started.
-    // Throws std::runtime_error when the path cannot be opened at all.
+    // Opens or creates the database at path (parent folders created). Other tables, and other
+    // columns of the settings table that have defaults, are left as they are. A file that is
+    // not a valid store (not SQLite, damaged, a settings table this version cannot read and
+    // write) is moved aside to "<path>.corrupt-N" (first free N) and a fresh store is started
+    // with every value that could still be read from it; one log line says so, naming both
+    // paths, how many values came over and the keys left out for not holding 32-bit integers.
+    // Such keys of a valid store get one log line too. Throws std::runtime_error when the path
+    // cannot be opened at all.
     static std::unique_ptr<SqliteStore> open(const std::filesystem::path& path, LogFn log);
 
     // A stored value that is not a 32-bit integer reads as absent.
@@ -56,6 +60,8 @@ class SqliteStore final : public SettingsStore {
 
   private:
     SqliteStore(sqlite::DbPtr db, std::filesystem::path path);
+    // Puts the values in place without notifying the observer, in one transaction.
+    void carry(const std::map<std::string, int>& values);
     std::optional<int> read(std::string_view key) const;
 
     // Declared before the statements, which must be finalized before the connection closes.

@@ -20,11 +20,11 @@ void Image::setNativeSize() {
 void Image::fields(FieldTable<Image>& t) {
     t.field("sprite", &Image::sprite)
         .dumpAs("sprite")
-        .field("color", &Image::color)
+        .field("color", &Image::color, kUnitRange)
         .dumpAs("color")
         .property<float>(
             "fill", [](const Image& i) { return i.fillAmount(); },
-            [](Image& i, float v) { i.setFillAmount(v); })
+            [](Image& i, float v) { i.setFillAmount(v); }, kUnitRange)
         .dumpAs("fill");
 }
 

@@ -4,6 +4,12 @@
 #include <cmath>
 
 namespace pw {
+namespace {
+
+// The bounds and value a slider may be authored with.
+constexpr FieldRange kSliderRange{-1e6, 1e6};
+
+}  // namespace
 
 float Slider::clamp(float v) const {
     float lo = std::min(min_, max_), hi = std::max(min_, max_);
@@ -29,16 +35,16 @@ void Slider::setValue(float value) {
 void Slider::fields(FieldTable<Slider>& t) {
     t.property<float>(
          "minValue", [](const Slider& s) { return s.minValue(); },
-         [](Slider& s, float v) { s.setRange(v, s.maxValue()); })
+         [](Slider& s, float v) { s.setRange(v, s.maxValue()); }, kSliderRange)
         .property<float>(
             "maxValue", [](const Slider& s) { return s.maxValue(); },
-            [](Slider& s, float v) { s.setRange(s.minValue(), v); })
+            [](Slider& s, float v) { s.setRange(s.minValue(), v); }, kSliderRange)
         .property<bool>(
             "wholeNumbers", [](const Slider& s) { return s.wholeNumbers(); },
             [](Slider& s, bool v) { s.setWholeNumbers(v); })
         .property<float>(
             "value", [](const Slider& s) { return s.value(); },
-            [](Slider& s, float v) { s.setValue(v); })
+            [](Slider& s, float v) { s.setValue(v); }, kSliderRange)
         .dumpAs("slider");
 }
 

@@ -21,7 +21,7 @@ class Text : public Component {
             .field("fontSize", &Text::fontSize)
             .dumpAs("fontSize")
             .field("lineSpacing", &Text::lineSpacing)
-            .field("color", &Text::color)
+            .field("color", &Text::color, kUnitRange)
             .dumpAs("color");
     }
 };

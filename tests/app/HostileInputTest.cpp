@@ -32,9 +32,69 @@ std::string nested(int depth) {
 const std::string kOver = R"({"boot": {"assets": "over"}})"
                           "\n";
 
+// A boot scene of one object "X" with the given members, components among them.
+Hostile badBootObject(const std::string& name, const std::string& members,
+                      const std::string& error) {
+    return {name,
+            kOver,
+            {{"over/scenes/Boot.json", R"({"objects": [{"name": "X", )" + members + "}]}"}},
+            "scenes/Boot.json: member " + error};
+}
+
+// Numbers that fit a float but that physics, the trace or the store cannot take.
+std::vector<Hostile> numbersBeyondTheirRange() {
+    struct Case {
+        const char* name;
+        const char* component;
+        const char* member;
+        const char* value;
+        const char* range;
+    };
+    const Case cases[] = {
+        {"RunnerSpeedHuge", "PlayerScript", "speed", "3e38", "a number from 0 to 1000"},
+        {"RunnerSpeedHugeBackwards", "PlayerScript", "speed", "-3e38", "a number from 0 to 1000"},
+        {"RunnerBonusHuge", "PlayerScript", "tempSpeed", "3e38", "a number from 0 to 1000"},
+        {"RunnerBonusHugeBackwards", "PlayerScript", "tempSpeed", "-3e38", "a number from 0"},
+        {"RunnerStackSpacingHuge", "PlayerScript", "addValue", "3e38", "a number from 0 to 100"},
+        {"RunnerStackSpacingHugeDown", "PlayerScript", "addValue", "-3e38", "a number from 0"},
+        {"RunnerTurnRateHuge", "PlayerScript", "rotSpeed", "3e38", "a number from -1000 to 1000"},
+        {"RacerSpeedHugeBackwards", "aiScript", "speed", "-3e38", "a number from 0 to 1000"},
+        {"RacerStackSpacingHuge", "aiScript", "addValue", "3e38", "a number from 0 to 100"},
+        {"RacerStackSpacingHugeDown", "aiScript", "addValue", "-3e38", "a number from 0 to 100"},
+        {"BodyMassHuge", "Rigidbody", "mass", "3e38", "a number from 0 to 1000000"},
+        {"CapsuleRadiusHuge", "CapsuleCollider", "radius", "3e38", "a number from 0 to 10000"},
+        {"CapsuleRadiusHugeNegative", "CapsuleCollider", "radius", "-3e38", "a number from 0"},
+        {"SoundVolumeHuge", "AudioSource", "volume", "3e38", "a number from 0 to 10"},
+        // Colours and fill amounts follow the one rule: 0 to 1, or a bad asset.
+        {"ColourBeyondOne", "Image", "color", "[1, 1, 1, 3e38]", "numbers from 0 to 1"},
+        {"ColourBelowZero", "Text", "color", "[-0.5, 0, 0, 1]", "numbers from 0 to 1"},
+        {"FillBeyondOne", "Image", "fill", "2", "a number from 0 to 1, not 2"},
+    };
+    std::vector<Hostile> out;
+    for (const Case& c : cases) {
+        out.push_back(badBootObject(
+            c.name,
+            std::string(R"("components": [{"type": ")") + c.component + "\", \"" + c.member +
+                "\": " + c.value + "}]",
+            std::string("'X/") + c.component + "." + c.member + "': expected " + c.range));
+    }
+    // Placements in range, but composed through deep nesting beyond a float.
+    std::string chain = R"("scale": [10000, 10000, 10000])";
+    for (int depth = 0; depth < 10; ++depth) {
+        chain = R"("name": "X", "scale": [10000, 10000, 10000], "children": [{)" + chain + "}]";
+    }
+    out.push_back(badBootObject("ScaleComposedBeyondAFloat", chain.substr(12),
+                                "'X/X/X/X/X/X/X/X/X/X': its world position or scale"));
+    out.push_back(badBootObject("PositionHuge", R"("pos": [0, 3e38, 0])",
+                                "'X.pos': expected numbers from -1000000 to 1000000"));
+    out.push_back(badBootObject("RotationOfZero", R"("rotq": [0, 0, 0, 0])",
+                                "'X.rotq': expected a quaternion, not zero"));
+    return out;
+}
+
 std::vector<Hostile> hostileInputs() {
     const std::string deep = nested(50000);
-    return {
+    std::vector<Hostile> inputs = {
         // Values nested too deeply for the recursive parts of the JSON library.
         {"UnknownStepNestedDeeply",
          R"({"bogus": )" + deep + "}",
@@ -82,6 +142,11 @@ std::vector<Hostile> hostileInputs() {
          {},
          "'frames' must be a whole number from 0 to 10000000"},
         {"PointerBeyondFloat", R"({"pointer_at": [1e300, 0]})", {}, "X of 'pointer_at'"},
+        {"AxisThatWouldTurnTheRunnerToNaN",
+         R"({"axis": {"Mouse X": 2e38}})",
+         {},
+         "s.jsonl:1: axis 'Mouse X' must be a number from -10000 to 10000"},
+        {"AxisBeyondItsRange", R"({"axis": {"Mouse X": -10001}})", {}, "axis 'Mouse X' must be"},
         {"SendArgBeyond32Bits",
          R"({"send": {"object": "SDKManager", "method": "onAdShow", "arg": 4294967297}})",
          {},
@@ -110,6 +175,16 @@ std::vector<Hostile> hostileInputs() {
          R"({"boot": {"assets": "nowhere"}})",
          {},
          "boot member 'assets': no folder"},
+        // A line with several bad members names the first its step lists, in every build.
+        {"ScheduleWithTwoBadMembers",
+         R"({"schedule": "k", "interval": -1, "delay": -1})",
+         {},
+         "s.jsonl:1: 'interval' must be a number from 0 to 86400"},
+        {"AdsWithTwoBadMembers", R"({"ads": 5, "ok": 3})", {}, "s.jsonl:1: 'ads' must be a string"},
+        {"BannerWithTwoBadMembers",
+         R"({"banner": 1, "show": 2})",
+         {},
+         "s.jsonl:1: 'banner' must be a string"},
         // Names with control characters are echoed escaped, on the one line.
         {"ClickNameWithNewline", R"({"click": "a\nb"})", {}, R"(no active button 'a\nb')"},
         {"SendNameWithNewline",
@@ -153,7 +228,15 @@ std::vector<Hostile> hostileInputs() {
          "Sprites/NoticePanelDark.json: member 'depth': unknown member"},
         // Scripts that cannot be read.
         {"ScriptIsAFolder", "", {}, "cannot read the script: it is a folder", "run DIR"},
-        {"ScriptIsEndless", "", {}, "/dev/zero:1: longer than 1048576 bytes", "run /dev/zero"},
+        {"ScriptIsADevice",
+         "",
+         {},
+         "/dev/zero: cannot read the script: it is a device, not a file",
+         "run /dev/zero"},
+        {"ScriptLineTooLong",
+         std::string(1 << 20, ' ') + "{}",
+         {},
+         "s.jsonl:1: longer than 1048576 bytes"},
         {"ScriptMissing",
          "",
          {},
@@ -234,7 +317,25 @@ std::vector<Hostile> hostileInputs() {
          "--trace: 'DIR/settings.db' is a file of the settings store",
          "play --headless --levels 1 --data DIR --trace DIR/settings.db"},
         {"RunWithoutScript", "", {}, "SCRIPT is required", "run"},
+        // An option where a value belongs: the value was left out.
+        {"TraceValueIsAnOption",
+         "",
+         {},
+         "--trace: needs a value, not the option '--headless'",
+         "play --trace --headless"},
+        {"DataValueIsAnOption",
+         "",
+         {},
+         "--data: needs a value, not the option '--trace'",
+         "run DIR/s.jsonl --data --trace DIR/t"},
+        {"LevelValueIsAnOption",
+         "",
+         {},
+         "--level: needs a value, not the option '-h'",
+         "play --level -h"},
     };
+    for (Hostile& h : numbersBeyondTheirRange()) inputs.push_back(std::move(h));
+    return inputs;
 }
 
 std::string withFolder(std::string text, const std::string& folder) {

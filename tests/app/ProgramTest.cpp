@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "tests/app/ProgramRun.h"
 
@@ -65,7 +66,7 @@ TEST(Program, BadScriptLineAndBadAssetNameWhatIsWrong) {
     dir.write("asset.jsonl", "{\"boot\": {\"assets\": \"over\"}}\n{\"frames\": 1}\n");
     r = plankway(dir, "run " + (dir.root() / "asset.jsonl").string());
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("scenes/Boot.json: member 'pos': expected an array of 3 numbers"),
+    EXPECT_NE(r.err.find("scenes/Boot.json: member 'A.pos': expected an array of 3 numbers"),
               std::string::npos)
         << r.err;
 }
@@ -78,6 +79,34 @@ TEST(Program, ATraceThatCannotBeWrittenFailsTheRun) {
         plankway(dir, "run " + (dir.root() / "s.jsonl").string() + " --trace /dev/full");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "cannot write the trace to '/dev/full'\n");
+}
+
+// Opening a FIFO waits for its other end: the program refuses one at once instead.
+TEST(Program, AFifoIsNeitherReadAsTheScriptNorWrittenAsTheTrace) {
+    TempAssets dir;
+    dir.write("s.jsonl", "{\"frames\": 1}\n");
+    const std::string fifo = (dir.root() / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string script = (dir.root() / "s.jsonl").string();
+    for (const std::string& args : {"run " + fifo, "run " + script + " --trace " + fifo,
+                                    "play --headless --levels 1 --trace " + fifo}) {
+        ProgramResult r = plankway(dir, args, "timeout 20 ");
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.err.find(" is a FIFO, not a file"), std::string::npos) << r.err;
+    }
+}
+
+// Captures of a run without a data folder go to a temporary folder that goes with the run.
+TEST(Program, ARunWithoutADataFolderLeavesNoCapturesBehind) {
+    TempAssets dir;
+    const std::filesystem::path temp = dir.root() / "tmp";
+    std::filesystem::create_directories(temp);
+    dir.write("s.jsonl", "{\"frames\": 2}\n{\"key\": \"G\"}\n{\"frames\": 1}\n");
+    ProgramResult r =
+        plankway(dir, "run " + (dir.root() / "s.jsonl").string(), "TMPDIR=" + temp.string() + " ");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"ev\":\"capture\""), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::is_empty(temp));
 }
 
 TEST(Program, DataFolderHoldsTheSettingsStore) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/gtc/epsilon.hpp>
+#include <limits>
 
 #include "engine/core/Runtime.h"
 
@@ -63,6 +65,30 @@ TEST(Transform, ChildrenKeepTheirOrder) {
     EXPECT_EQ(p.child(0)->name(), "c");
     EXPECT_EQ(p.child(1)->name(), "a");
     EXPECT_EQ(p.findChild("b")->siblingIndex(), 2);
+}
+
+// A placement that is not finite, asked for or reached relative to a parent of tiny scale, is
+// refused: the transform keeps what it had.
+TEST(Transform, SettersRefuseWhatIsNotFinite) {
+    Runtime rt;
+    const float inf = std::numeric_limits<float>::infinity();
+    SceneObject& tiny = rt.createObject("tiny");
+    tiny.transform().localScale = glm::vec3(1e-30f);
+    SceneObject& child = rt.createObject("child", &tiny);
+    child.transform().localPosition = {1, 0, 0};
+    child.transform().setEulerAngles({0, 90, 0});
+    const glm::quat turned = child.transform().localRotation;
+
+    child.transform().setPosition({1e10f, 0, 0});  // 1e40 in the tiny parent's units
+    child.transform().setPosition({std::nanf(""), 0, 0});
+    child.transform().turnY(inf);
+    child.transform().setEulerAngles({inf, 0, 0});
+    child.transform().setRotation(glm::quat(std::nanf(""), 0, 0, 1));
+    EXPECT_EQ(child.transform().localPosition, glm::vec3(1, 0, 0));
+    EXPECT_EQ(child.transform().localRotation, turned);
+
+    child.transform().setPosition({0, 0, 0});
+    EXPECT_EQ(child.transform().localPosition, glm::vec3(0, 0, 0));
 }
 
 }  // namespace

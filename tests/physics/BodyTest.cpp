@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "tests/physics/PhysicsFixture.h"
 
 namespace pw::test {
@@ -115,6 +118,25 @@ TEST_F(Bodies, TurnDynamicAndFlyOffWhenKinematicIsSwitchedOff) {
     steps(1);
     EXPECT_NEAR(body.velocity().z, 10.0f, 1e-4f);
     EXPECT_LT(body.velocity().y, 0.0f);
+}
+
+// A command or a placement that is not finite (a script's sum that overflowed) is not taken:
+// the body and the collider keep where they were, and the world stays finite.
+TEST_F(Bodies, KeepTheirPlacementWhenToldOneThatIsNotFinite) {
+    const float inf = std::numeric_limits<float>::infinity();
+    SceneObject& ground = object("Ground", {0, -0.5f, 0});
+    box(ground, {10, 1, 10});
+    Rigidbody& body = ball("Ball", {0, 5, 0}, false);
+    steps(1);
+    body.movePosition({inf, 0, 0});
+    body.setVelocity({0, std::nanf(""), 0});
+    body.addImpulse({0, 0, -inf});
+    ground.transform().localPosition.x = inf;
+    steps(3);
+    EXPECT_EQ(body.transform().position(), glm::vec3(0, 5, 0));
+    EXPECT_EQ(body.velocity(), glm::vec3(0.0f));
+    EXPECT_EQ(nameOf(rayDown({3, 10, 0})), "Ground");
+    EXPECT_NEAR(rayDown({3, 10, 0})->point.y, 0.0f, 1e-4f);
 }
 
 }  // namespace

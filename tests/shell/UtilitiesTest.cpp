@@ -48,16 +48,21 @@ TEST(Screenshots, NamesAndFilesInTheDataFolder) {
               std::make_pair(540, 960));
 }
 
+// Only the path separators of a product name are replaced; its dots stay, and the tag after it
+// keeps the name from ever being "..".
 TEST(Screenshots, AProductNameCannotLeaveTheFolder) {
-    TempAssets data;
-    std::filesystem::create_directories(data.root() / "in");
-    ShellSession s(captureBoot("../..\\up/x"), data.root() / "in");
-    s.step({R"({"key": "G"})"}).frames(1);
-    const std::string name = "______up_x_ScreenShot-108X192-0.png";
-    EXPECT_EQ(s.trace().all("capture").at(0)["file"], name);
-    EXPECT_EQ(pngSize(data.root() / "in" / name), std::make_pair(108, 192));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.root()), {}), 1)
-        << "nothing written beside the data folder";
+    for (auto [product, file] : {std::pair{"../..\\up/x", ".._.._up_x"},
+                                 std::pair{"Plank..way v1.0", "Plank..way v1.0"}}) {
+        TempAssets data;
+        std::filesystem::create_directories(data.root() / "in");
+        ShellSession s(captureBoot(product), data.root() / "in");
+        s.step({R"({"key": "G"})"}).frames(1);
+        const std::string name = std::string(file) + "_ScreenShot-108X192-0.png";
+        EXPECT_EQ(s.trace().all("capture").at(0)["file"], name);
+        EXPECT_EQ(pngSize(data.root() / "in" / name), std::make_pair(108, 192));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.root()), {}), 1)
+            << "nothing written beside the data folder";
+    }
 }
 
 TEST(Screenshots, WithoutADataFolderTheRunGetsATemporaryOne) {

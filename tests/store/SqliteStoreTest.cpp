@@ -39,6 +39,20 @@ void writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// The first column of every row of a query, as text.
+std::vector<std::string> column(const fs::path& path, const char* sql) {
+    std::vector<std::string> rows;
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    auto collect = [](void* out, int, char** values, char**) {
+        static_cast<std::vector<std::string>*>(out)->emplace_back(values[0] ? values[0] : "NULL");
+        return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(db, sql, collect, &rows, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return rows;
+}
+
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -98,7 +112,8 @@ TEST_F(SqliteStoreTest, CreatesItsFolderAndKeepsAnyKeyAcrossReopen) {
     EXPECT_TRUE(log_.empty());
 }
 
-TEST_F(SqliteStoreTest, StoredValuesThatAreNotIntsReadAsDefault) {
+// Such rows count as unset, so the game's next write replaces them: the notice says which.
+TEST_F(SqliteStoreTest, StoredValuesThatAreNotIntsReadAsDefaultAndAreNoted) {
     open()->setInt("coins", 5);
     runSql(path(),
            "INSERT INTO settings VALUES ('text', 'abc'), ('real', 2.5), ('wide', 1099511627776),"
@@ -110,9 +125,105 @@ TEST_F(SqliteStoreTest, StoredValuesThatAreNotIntsReadAsDefault) {
         EXPECT_FALSE(store->hasKey(key)) << key;
     }
     EXPECT_EQ(store->all(), (Values{{"coins", 5}}));
+    ASSERT_THAT(log_, SizeIs(1));
+    EXPECT_THAT(log_[0], HasSubstr(path().string() + ": 'text', 'real', 'wide', 'blob' and 1 more "
+                                                     "hold no 32-bit integer"));
     store->setInt("text", 8);
     EXPECT_EQ(store->getInt("text", -1), 8);
+    EXPECT_FALSE(fs::exists(aside(1)));
+}
+
+// A later version of the game may add tables, and columns with defaults: the game reads and
+// writes its own two columns and leaves the rest as they are.
+TEST_F(SqliteStoreTest, ANewerVersionsTablesAndColumnsAreUsedAsTheyAre) {
+    runSql(path(),
+           "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL, "
+           "changed INTEGER DEFAULT 0);"
+           "INSERT INTO settings VALUES ('coins', 900, 5), ('level', 4, 6);"
+           "CREATE TABLE scores(name TEXT, points INT); INSERT INTO scores VALUES ('a', 1)");
+
+    auto store = open();
+    EXPECT_EQ(store->all(), (Values{{"coins", 900}, {"level", 4}}));
+    store->setInt("coins", 950);
+    store->setInt("speed", 2);
+    store.reset();
+
     EXPECT_TRUE(log_.empty());
+    EXPECT_FALSE(fs::exists(aside(1)));
+    EXPECT_EQ(column(path(),
+                     "SELECT key || ' ' || value || ' ' || changed FROM settings "
+                     "ORDER BY key"),
+              (std::vector<std::string>{"coins 950 5", "level 4 6", "speed 2 0"}));
+    EXPECT_EQ(column(path(), "SELECT name || points FROM scores"), std::vector<std::string>{"a1"});
+}
+
+// A store with 2000 keys whose middle leaf page of the settings table is overwritten with junk;
+// the keys that remain readable.
+Values writeStoreWithDamagedLeaf(const fs::path& path) {
+    Values written;
+    {
+        auto store = SqliteStore::open(path, nullptr);
+        for (int i = 0; i < 2000; ++i) {
+            std::string key = "key" + std::to_string(10000 + i);
+            store->setInt(key, i);
+            written[key] = i;
+        }
+    }
+    runSql(path, "INSERT INTO settings VALUES ('note', 'text')");
+    const std::vector<std::string> leaves =
+        column(path,
+               "SELECT pageno FROM dbstat WHERE name = 'settings' AND pagetype = 'leaf' "
+               "ORDER BY path");
+    EXPECT_GE(leaves.size(), 5u);
+    // Rows lie in the leaves in the order they were written: the page holds rows first to last.
+    const std::string page = leaves[leaves.size() / 2];
+    const std::string leaf = "FROM dbstat WHERE name = 'settings' AND pagetype = 'leaf' ";
+    const std::string before = "SELECT sum(ncell) " + leaf +
+                               "AND path < (SELECT path FROM dbstat WHERE pageno = " + page + ")";
+    const std::string cells = "SELECT ncell FROM dbstat WHERE pageno = " + page;
+    const int first = std::stoi(column(path, before.c_str()).at(0));
+    const int last = first + std::stoi(column(path, cells.c_str()).at(0));
+    for (int i = first; i < last; ++i) written.erase("key" + std::to_string(10000 + i));
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(std::stoi(page) - 1) * 4096);
+    file << std::string(4096, '\xAB');
+    return written;
+}
+
+// What can still be read comes over into the fresh store, from both sides of the damage.
+TEST_F(SqliteStoreTest, ADamagedStoreIsMovedAsideWithEveryValueThatCanStillBeRead) {
+    const Values readable = writeStoreWithDamagedLeaf(path());
+    const std::string original = readFile(path());
+
+    const Values carried = open()->all();
+    EXPECT_EQ(readFile(aside(1)), original);
+    EXPECT_EQ(carried, readable);
+    EXPECT_TRUE(carried.count("key10000") && carried.count("key11999"));
+    EXPECT_LT(carried.size(), 1900u);
+    ASSERT_THAT(log_, SizeIs(1));
+    EXPECT_THAT(log_[0], HasSubstr("moved it to " + aside(1).string()));
+    EXPECT_THAT(log_[0], HasSubstr("with the " + std::to_string(carried.size()) +
+                                   " values that could still be read (the rest is damaged)"));
+    EXPECT_THAT(log_[0], HasSubstr("left out 'note', not 32-bit integers"));
+
+    EXPECT_EQ(open()->all(), carried);
+    EXPECT_THAT(log_, SizeIs(1));
+}
+
+// A settings table that this version cannot write to (a column it knows no value for) is
+// moved aside like a damaged one, its values carried over.
+TEST_F(SqliteStoreTest, ATableThisVersionCannotWriteIsMovedAsideWithItsValues) {
+    runSql(path(),
+           "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL, "
+           "owner TEXT NOT NULL); INSERT INTO settings VALUES ('coins', 900, 'me')");
+    auto store = open();
+    EXPECT_EQ(store->all(), (Values{{"coins", 900}}));
+    store->setInt("level", 3);
+    EXPECT_EQ(store->getInt("level", 0), 3);
+    ASSERT_THAT(log_, SizeIs(1));
+    EXPECT_THAT(log_[0], HasSubstr("column 'owner'"));
+    EXPECT_THAT(log_[0], HasSubstr("with the 1 value that could still be read"));
+    EXPECT_EQ(column(aside(1), "SELECT owner FROM settings"), std::vector<std::string>{"me"});
 }
 
 // SQLite's own statistics tables and type names in any case are still a store of ours.
@@ -162,6 +273,7 @@ TEST_P(SqliteStoreBadFileTest, IsMovedAsideAndAFreshStoreStarts) {
     ASSERT_THAT(log_, SizeIs(1));
     EXPECT_THAT(log_[0], HasSubstr(path().string() + " "));
     EXPECT_THAT(log_[0], HasSubstr(aside(1).string()));
+    EXPECT_THAT(log_[0], HasSubstr("no value could be read from it"));
     EXPECT_EQ(readFile(aside(1)), original);
 
     store->setInt("coins", 3);
@@ -172,16 +284,15 @@ TEST_P(SqliteStoreBadFileTest, IsMovedAsideAndAFreshStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SqliteStoreBadFileTest,
-    ::testing::Values(
-        BadFile{"ShortGarbage", [](const fs::path& p) { writeFile(p, "not a store"); }},
-        BadFile{"PageOfGarbage",
-                [](const fs::path& p) { writeFile(p, std::string(4096, '\x5A')); }},
-        BadFile{"OtherTable",
-                [](const fs::path& p) { runSql(p, "CREATE TABLE scores(name TEXT, points INT)"); }},
-        BadFile{
-            "SettingsWithOtherColumns",
-            [](const fs::path& p) { runSql(p, "CREATE TABLE settings(key TEXT, value TEXT)"); }},
-        BadFile{"DamagedPage", writeStoreWithDamagedPage}),
+    ::testing::Values(BadFile{"ShortGarbage",
+                              [](const fs::path& p) { writeFile(p, "not a store"); }},
+                      BadFile{"PageOfGarbage",
+                              [](const fs::path& p) { writeFile(p, std::string(4096, '\x5A')); }},
+                      BadFile{"SettingsWithOtherColumns",
+                              [](const fs::path& p) {
+                                  runSql(p, "CREATE TABLE settings(key TEXT, value TEXT)");
+                              }},
+                      BadFile{"DamagedPage", writeStoreWithDamagedPage}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqliteStoreTest, MovesAsideToTheFirstFreeName) {

@@ -131,10 +131,11 @@ Picture waterPicture(const Theme& t) {
     return p;
 }
 
-// Wood grain for bricks and planks.
+// Wood grain for bricks and planks: a dark red-brown that stands out from every texture set's
+// ground (green, sand, snow, pink, grey, orange) and water.
 Picture woodPicture() {
     Picture p(N, N);
-    Rgba light{0.93f, 0.68f, 0.40f}, dark{0.74f, 0.48f, 0.25f};
+    Rgba light{0.64f, 0.23f, 0.13f}, dark{0.44f, 0.13f, 0.07f};
     for (int y = 0; y < N; ++y) {
         for (int x = 0; x < N; ++x) {
             float v = static_cast<float>(y) / N, u = static_cast<float>(x) / N;
@@ -177,24 +178,19 @@ std::string waterTexture(int set) {
     return "water_" + std::to_string(set);
 }
 
-std::vector<std::string> writeTextures(const std::filesystem::path& root) {
-    std::filesystem::path dir = root / "textures";
-    std::filesystem::create_directories(dir);
-    std::vector<std::string> names;
-    auto save = [&](const std::string& name, const Picture& p) {
-        p.savePng(dir / (name + ".png"));
-        names.push_back(name);
-    };
+std::vector<TextureRecipe> textureRecipes() {
+    std::vector<TextureRecipe> out;
     for (int s = 0; s < kTextureSets; ++s) {
         auto seed = static_cast<std::uint32_t>(s * 97 + 11);
-        save(groundTexture(s), groundPicture(kThemes[s], seed));
-        save(downTexture(s), downPicture(kThemes[s], seed));
-        save(waterTexture(s), waterPicture(kThemes[s]));
+        const Theme& t = kThemes[s];
+        out.push_back({groundTexture(s), [&t, seed] { return groundPicture(t, seed); }});
+        out.push_back({downTexture(s), [&t, seed] { return downPicture(t, seed); }});
+        out.push_back({waterTexture(s), [&t] { return waterPicture(t); }});
     }
-    save("wood", woodPicture());
-    save("finish", finishPicture());
-    save("block", blockPicture());
-    return names;
+    out.push_back({"wood", woodPicture});
+    out.push_back({"finish", finishPicture});
+    out.push_back({"block", blockPicture});
+    return out;
 }
 
 }  // namespace pw::content
