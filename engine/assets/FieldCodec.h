@@ -237,18 +237,22 @@ struct FieldCodec<Ref<T>> {
         if (!j.is_string()) ctx.fail("expected a reference (object path or #id)");
         ctx.fixups.push_back(
             [&v, text = j.get<std::string>(), member = ctx.member, prefix = ctx.prefix, &ctx] {
+                // Where the reference was read, for its error.
+                auto fail = [&](const std::string& what) {
+                    ReadContext at;
+                    at.file = ctx.file;
+                    at.prefix = prefix;
+                    at.member = member;
+                    at.fail(what);
+                };
                 SceneObject* target = ctx.resolve ? ctx.resolve(text) : nullptr;
-                ReadContext at = ctx;
-                at.member = member;
-                at.prefix = prefix;
-                if (!target) at.fail("no object " + quote(text));
+                if (!target) fail("no object " + quote(text));
                 if constexpr (std::is_base_of_v<SceneObject, T>) {
                     v = Ref<T>(target);
                 } else {
                     T* component = target->getComponent<T>();
-                    if (!component) {
-                        at.fail("object " + quote(text) + " lacks the referenced component");
-                    }
+                    if (!component)
+                        fail("object " + quote(text) + " lacks the referenced component");
                     v = Ref<T>(component);
                 }
             });

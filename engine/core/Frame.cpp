@@ -15,7 +15,8 @@
 //     delayed calls end with them), then a scene load requested during the frame happens. A load
 //     makes room in the engine's pooled and reserved storage for as many objects again as the
 //     scenes hold, and so does the end of the frame after it, once the new scene's first runs
-//     have made what they make: play within that room allocates nothing.
+//     have made what they make: play within that room allocates nothing. Without a load, a
+//     slice of a scene being prepared for its load is built (made, never started).
 //
 // Components created during a phase get their creation step at once and take part in the
 // phases from the next frame on (a first run comes before their first tick). A component enabled
@@ -25,6 +26,7 @@
 #include <algorithm>
 
 #include "engine/core/ComponentLife.h"
+#include "engine/core/PreparedScene.h"
 #include "engine/core/Runtime.h"
 
 namespace pw {
@@ -132,6 +134,8 @@ void Runtime::endFrame() {
         int index = pendingLoad_;
         pendingLoad_ = -1;
         loadSceneNow(index);
+    } else if (prepared_ && !prepared_->built) {
+        prepareSlice(false);
     }
 }
 

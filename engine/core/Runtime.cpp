@@ -3,6 +3,7 @@
 #include "engine/assets/ObjectCopier.h"
 #include "engine/assets/ObjectReader.h"
 #include "engine/core/ComponentLife.h"
+#include "engine/core/PreparedScene.h"
 #include "engine/log/TraceEvent.h"
 #include "engine/media/HeadlessAudio.h"
 #include "engine/media/HeadlessCapture.h"
@@ -70,6 +71,7 @@ Runtime::Runtime()
 }
 
 Runtime::~Runtime() {
+    dropPrepared();
     unloadScene(*active_);
     unloadScene(*kept_);
     gCurrent = previous_;
@@ -123,8 +125,9 @@ SceneObject& Runtime::createObject(const std::string& name, SceneObject* parent)
     if (parent) {
         parent->adopt(std::move(object), parent->childCount());
     } else {
-        object->scene_ = active_.get();
-        active_->roots.push_back(std::move(object));
+        Scene* scene = rootsGoTo_ ? rootsGoTo_ : active_.get();
+        object->scene_ = scene;
+        scene->roots.push_back(std::move(object));
     }
     return ref;
 }

@@ -27,6 +27,7 @@ namespace pw {
 
 class AudioOutput;
 class ObjectCopier;
+struct PreparedScene;
 class PhysicsWorld;
 class ScreenCapture;
 
@@ -85,6 +86,11 @@ class Runtime {
     // Loads at the end of the current frame (between frames: at once).
     void requestSceneLoad(int buildIndex);
     void loadSceneNow(int buildIndex);
+    // Builds the scene of that build index ahead, a slice at the end of each frame, without
+    // starting any of it, so that its load, when asked for, only swaps it in. Preparing another
+    // scene, or loading another, drops it; so does an error in its file, which its load then
+    // reports as it would have.
+    void prepareSceneLoad(int buildIndex);
     const Scene* activeScene() const { return active_.get(); }
     Signal<const Scene&> sceneLoaded;
 
@@ -176,6 +182,13 @@ class Runtime {
     void runDelayedCalls();
     void endFrame();
     void flushDestroyed();
+    // Builds the prepared scene on until it is whole or the slice's time is up (never with
+    // `whole`); false when it failed and was dropped.
+    bool prepareSlice(bool whole);
+    void dropPrepared();
+    // Swaps the prepared scene in as the load of that build index; false when there is none.
+    bool loadPrepared(int buildIndex);
+    void finishLoad(int buildIndex, const std::string& name);
     // Room in pooled and reserved storage for as many objects, components, registrations, tasks
     // and delayed calls again as the runtime holds, so that play within that allocates nothing.
     void makeRoom();
@@ -205,6 +218,8 @@ class Runtime {
     std::vector<std::string> buildList_;
     std::unique_ptr<Scene> kept_;
     std::unique_ptr<Scene> active_;
+    std::unique_ptr<PreparedScene> prepared_;
+    Scene* rootsGoTo_ = nullptr;  // where new roots go while a prepared scene is built
     int pendingLoad_ = -1;
     bool roomDue_ = false;  // a scene loaded: room is made again once its first runs are over
     bool inFrame_ = false;
