@@ -1,9 +1,9 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <map>
-
 #include <set>
 #include <string>
+
 #include "engine/core/BlockPool.h"
 
 namespace pw {
@@ -12,6 +12,13 @@ namespace pw {
 // take effect at the start of the next frame.
 class Input {
   public:
+    // Values and names by input name, their nodes from the block pool: a frame's input
+    // allocates nothing.
+    template <class Value>
+    using Named = std::map<std::string, Value, std::less<>,
+                           PoolAllocator<std::pair<const std::string, Value>>>;
+    using Names = std::set<std::string, std::less<>, PoolAllocator<std::string>>;
+
     bool pointerHeld() const { return held_; }
     bool pointerDown() const { return down_; }
     bool pointerUp() const { return up_; }
@@ -19,8 +26,8 @@ class Input {
     float axis(const std::string& name) const;
     bool keyDown(const std::string& key) const { return keysDown_.count(key) > 0; }
     // Every axis that was given a value, and the keys down this frame (for recording a session).
-    const std::map<std::string, float>& axes() const { return axes_; }
-    const std::set<std::string>& keysDown() const { return keysDown_; }
+    const Named<float>& axes() const { return axes_; }
+    const Names& keysDown() const { return keysDown_; }
 
     // Driver side.
     void queuePointer(bool pressed);
@@ -34,10 +41,6 @@ class Input {
 
     bool held_ = false, down_ = false, up_ = false;
     glm::vec2 position_{0.0f};
-    template <class Value>
-    using Named = std::map<std::string, Value, std::less<>,
-                           PoolAllocator<std::pair<const std::string, Value>>>;
-    using Names = std::set<std::string, std::less<>, PoolAllocator<std::string>>;
     Named<float> axes_;
     Names keysDown_;
 
