@@ -319,6 +319,7 @@ struct WinEnd {
     std::string block;
     float feetAboveTop = 0.0f;
     float biggestCameraStep = 0.0f;
+    float driftAfterwards = 0.0f;  // how far it moves in the three seconds after that
 };
 
 WinEnd winEnd(int index, int extraBricks) {
@@ -361,10 +362,12 @@ WinEnd winEnd(int index, int extraBricks) {
             end.feetAboveTop = feet - (centre.y + size.y / 2);
         }
     }
+    l.frames(180);
+    end.driftAfterwards = glm::length(player.transform().position() - at);
     return end;
 }
 
-// A win ends with the runner standing on a finish block, its camera carried along without a
+// A win ends with the runner standing still on a finish block, its camera carried along without a
 // jump: whether it runs out of bricks over the blocks, or bridges over every block until the
 // wall past the last one ends its run and it glides back onto that block.
 TEST(LevelScenes, AWinOnEveryTenthLevelEndsWithTheRunnerStandingOnABlock) {
@@ -385,6 +388,7 @@ TEST(LevelScenes, AWinOnEveryTenthLevelEndsWithTheRunnerStandingOnABlock) {
         }
         EXPECT_NEAR(end.feetAboveTop, 0.0f, 0.05f) << "on block " << end.block;
         EXPECT_LT(end.biggestCameraStep, 0.5f) << "the camera jumps";
+        EXPECT_LT(end.driftAfterwards, 0.001f) << "it does not stay on block " << end.block;
     }
 }
 
