@@ -6,6 +6,7 @@
 
 #include "ads/model/Channel.h"
 #include "app/FileKind.h"
+#include "app/autopilot/PlayerModel.h"
 #include "engine/assets/JsonInput.h"
 #include "engine/store/SqliteStore.h"
 #include "race/Levels.h"
@@ -183,6 +184,72 @@ void addRunOptions(CLI::App& run, RunOptions& r) {
         ->check(kFolder);
 }
 
+// A range of levels, N or A-B.
+const CLI::Validator kLevelRange(
+    [](std::string& text) -> std::string {
+        if (parseLevelRange(text)) return "";
+        return "expected a level or a range of levels from 1 to " + std::to_string(kLastLevel) +
+               " (e.g. 7 or 1-10), not " + quote(text);
+    },
+    "A-B");
+
+void addBalanceOptions(CLI::App& balance, BalanceOptions& b) {
+    const std::string last = std::to_string(kLastLevel);
+    balance
+        .add_option_function<std::string>(
+            "--levels",
+            [&b](const std::string& text) {
+                if (auto range = parseLevelRange(text))
+                    std::tie(b.firstLevel, b.lastLevel) = *range;
+            },
+            "The levels to race, N or A-B within 1 to " + last + "; default: 1-" + last)
+        ->option_text("A-B")
+        ->check(kLevelRange);
+    balance
+        .add_option("--seeds", b.seeds,
+                    "Races a level for each model, each with its own seed, 1 to 1000; "
+                    "default: 20")
+        ->option_text("N")
+        ->check(wholeNumber(1, 1000));
+    const std::vector<std::string> models = playerModelNames();
+    balance
+        .add_option(
+            "--models", b.models,
+            "The player models, any of " + joined(models) + "; default: " + joined(b.models))
+        ->option_text("NAME,...")
+        ->delimiter(',')
+        ->check(CLI::IsMember(models));
+    balance
+        .add_option("--out", b.out,
+                    "Folder of the report (report.md, the charts as PNG and SVG, "
+                    "results.json); default: balance")
+        ->option_text("DIR")
+        ->check(kFolder);
+    balance
+        .add_option("--jobs", b.jobs,
+                    "Worker processes racing at once, 1 to 256; default: one a core")
+        ->option_text("N")
+        ->check(wholeNumber(1, 256));
+    balance
+        .add_option("--spread", b.spread,
+                    "The casual player also races this many speed levels below and above "
+                    "the progression's, 0 (not) to 50; default: 5")
+        ->option_text("N")
+        ->check(wholeNumber(0, 50));
+    balance
+        .add_option("--progression-runs", b.progressionRuns,
+                    "Games from a fresh store whose median speed level a level is raced at, "
+                    "1 to 100; default: 4")
+        ->option_text("N")
+        ->check(wholeNumber(1, 100));
+    balance
+        .add_option("--seed", b.seed,
+                    "The first seed (the races of a level use this and the next ones), 0 to "
+                    "18446744073709551615; default: 1")
+        ->option_text("S")
+        ->check(wholeNumber<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max() - 1000));
+}
+
 }  // namespace
 
 bool sameFile(const fs::path& a, const fs::path& b) {
@@ -203,6 +270,20 @@ std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
     int w = side(all.substr(0, x)), h = side(all.substr(x + 1));
     if (w < kMin || h < kMin || w > kMax || h > kMax) return std::nullopt;
     return std::make_pair(w, h);
+}
+
+std::optional<std::pair<int, int>> parseLevelRange(const std::string& text) {
+    auto level = [](std::string_view digits) {
+        bool whole = !digits.empty() && digits[0] >= '0' && digits[0] <= '9';
+        int n = whole ? integerOfText<int>(digits).value_or(-1) : -1;
+        return n >= kFirstLevel && n <= kLastLevel ? n : -1;
+    };
+    std::string_view all = text;
+    std::size_t dash = all.find('-');
+    int a = level(all.substr(0, dash));
+    int b = dash == std::string_view::npos ? a : level(all.substr(dash + 1));
+    if (a < 0 || b < 0 || a > b) return std::nullopt;
+    return std::make_pair(a, b);
 }
 
 std::optional<std::string> traceClash(const std::filesystem::path& trace,
@@ -230,6 +311,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
     CLI::App* run = app.add_subcommand(
         "run", "Runs a scenario script headless and deterministically, writing its trace");
     addRunOptions(*run, cl.run);
+    CLI::App* balance = app.add_subcommand(
+        "balance",
+        "Races the levels with seeded player models and writes the balance report (a Markdown "
+        "table and charts)");
+    addBalanceOptions(*balance, cl.balance);
     app.require_subcommand(0, 1);
     try {
         app.parse(argc, argv);
@@ -255,6 +341,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
         cl.command = CommandLine::Command::Play;
     } else if (run->parsed()) {
         cl.command = CommandLine::Command::Run;
+    } else if (balance->parsed()) {
+        cl.command = CommandLine::Command::Balance;
     } else {
         out << app.help();
     }

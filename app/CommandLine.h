@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace pw {
 
@@ -37,6 +38,21 @@ struct RunOptions {
     std::optional<std::filesystem::path> data;
 };
 
+struct BalanceOptions {
+    int firstLevel = 1, lastLevel = 51;
+    int seeds = 20;
+    std::vector<std::string> models = {"casual", "skilled"};
+    std::filesystem::path out = "balance";
+    int jobs = 0;  // worker processes; 0: one a core
+    // The casual player is also raced this many speed levels below and above the progression's.
+    int spread = 5;
+    int progressionRuns = 4;
+    std::uint64_t seed = 1;
+};
+
+// "N" or "A-B" as a range of levels, 1 to 51 with A at most B; nothing for any other text.
+std::optional<std::pair<int, int>> parseLevelRange(const std::string& text);
+
 // The two names reach the same file (or would, once made).
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
@@ -50,10 +66,11 @@ std::optional<std::string> traceClash(const std::filesystem::path& trace,
 
 struct CommandLine {
     // Exit: the command line was answered (help or version, status 0) or is bad (status 2).
-    enum class Command { Exit, Play, Run } command = Command::Exit;
+    enum class Command { Exit, Play, Run, Balance } command = Command::Exit;
     int exitStatus = 0;
     PlayOptions play;
     RunOptions run;
+    BalanceOptions balance;
 };
 
 // Parses the program's arguments. Help and version go to out; a bad command line is one line on

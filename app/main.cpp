@@ -8,6 +8,7 @@
 #include "app/ReplayCommand.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScriptError.h"
+#include "app/balance/BalanceCommand.h"
 #include "app/terminal/TerminalView.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/JsonInput.h"
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
                 return pw::playGame(cl.play, pw::openTerminalView);
             case pw::CommandLine::Command::Run:
                 return runScript(cl.run);
+            case pw::CommandLine::Command::Balance:
+                return pw::runBalance(cl.balance);
         }
     } catch (const std::invalid_argument& e) {
         return fail(std::string("plankway: ") + e.what(), 2);

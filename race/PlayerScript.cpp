@@ -149,15 +149,17 @@ void PlayerScript::onTriggerEnter(Collider& other) {
         }
         if (isJumped) {
             end = true;
-            if (Rigidbody* body = rb.get()) body->isKinematic = true;
             startFinishMovement();
         }
     }
 }
 
 // The glide onto the block touched last (or the first block), then the win. Each "final" contact
-// while falling past the line, and each fall into the water after it, starts one.
+// while falling past the line, and each fall into the water after it, starts one. The runner's
+// body is held from then on: whatever speed it came in with would carry it on off its block, over
+// the next one, and pay that block again.
 void PlayerScript::startFinishMovement() {
+    if (Rigidbody* body = rb.get()) body->isKinematic = true;
     SceneObject* target = lastPos.get();
     if (!target) {
         winMovement();

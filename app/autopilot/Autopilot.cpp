@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
+#include "app/autopilot/BrickSeeker.h"
 #include "app/autopilot/RouteSteering.h"
 #include "engine/core/Runtime.h"
 #include "race/PlayerScript.h"
@@ -19,8 +21,12 @@ glm::vec2 ground(const glm::vec3& p) {
 
 }  // namespace
 
-Autopilot::Autopilot(Runtime& runtime, std::uint64_t seed)
-    : rt_(runtime), random_(seed ^ kOwnStream), finger_(runtime), presser_(runtime, random_) {}
+Autopilot::Autopilot(Runtime& runtime, std::uint64_t seed, PlayerModel model)
+    : rt_(runtime),
+      model_(std::move(model)),
+      random_(seed ^ kOwnStream),
+      finger_(runtime),
+      presser_(runtime, random_) {}
 
 Autopilot::~Autopilot() = default;
 
@@ -57,11 +63,18 @@ void Autopilot::steer() {
     // While an advert holds the game nothing moves, and a player waits for it with the finger
     // still.
     if (script->hasStarted() && rt_.time().timeScale() > 0.0) {
-        glm::vec3 forward = runner->transform().forward();
+        const Transform& at = std::as_const(*runner).transform();
+        glm::vec3 forward = at.forward();
         auto heading =
             static_cast<float>(std::atan2(forward.x, forward.z) * 180.0 / std::numbers::pi);
-        widths = steering_->drag(ground(runner->transform().position()), heading,
-                                 rt_.time().realDeltaTime());
+        double seconds = rt_.time().realDeltaTime();
+        const RouteSteering::Sighting& seen =
+            steering_->look(ground(at.position()), heading, seconds);
+        SceneObject* stack = script->_CollectBrickPos.get();
+        int carried = stack ? static_cast<int>(stack->childCount()) : 0;
+        widths =
+            steering_->steer(seconds, seeker_->target(seen.at, seen.heading, script->currentSpeed(),
+                                                      steering_->lookAhead(), carried));
     }
     finger_.drag(widths);
 }
@@ -71,10 +84,11 @@ void Autopilot::startRoute(SceneObject& runner) {
     std::vector<glm::vec2> points;
     if (SceneObject* route = rt_.find("AutopilotRoute")) {
         for (std::size_t i = 0; i < route->childCount(); ++i)
-            points.push_back(ground(route->child(i)->transform().position()));
+            points.push_back(ground(std::as_const(*route->child(i)).transform().position()));
     }
-    steering_ = std::make_unique<RouteSteering>(ground(runner.transform().position()),
-                                                std::move(points), random_);
+    steering_ = std::make_unique<RouteSteering>(
+        ground(std::as_const(runner).transform().position()), points, model_, random_);
+    seeker_ = std::make_unique<BrickSeeker>(rt_, std::move(points), model_, random_);
 }
 
 }  // namespace pw

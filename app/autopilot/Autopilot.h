@@ -7,24 +7,27 @@
 
 #include "app/Finger.h"
 #include "app/autopilot/HudPresser.h"
+#include "app/autopilot/PlayerModel.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 
 namespace pw {
 
+class BrickSeeker;
 class RouteSteering;
 class Runtime;
 
 // The built-in player: an input source, nothing more. Steering, it holds the pointer down and
 // drags "Mouse X" each frame to keep the runner on the level's "AutopilotRoute" (the points
-// are that object's children, in order), through the engine's input as a finger does; in full
-// mode it also presses the HUD's buttons. Its draws (reaction time, aim, pauses, thinking)
-// come from its own numbers, seeded from the run's seed.
+// are that object's children, in order) and to take it to the bricks it wants beside it,
+// through the engine's input as a finger does; in full mode it also presses the HUD's buttons.
+// It plays as its player model (the skilled player unless told otherwise); its draws (reaction
+// time, aim, counts, pauses, thinking) come from its own numbers, seeded from the run's seed.
 class Autopilot {
   public:
     enum class Mode { Off, Steer, Full };
 
-    Autopilot(Runtime& runtime, std::uint64_t seed);
+    Autopilot(Runtime& runtime, std::uint64_t seed, PlayerModel model = skilledPlayer());
     ~Autopilot();
 
     // The mode of a script step or command line: "off", "steer" or "full"; none for others.
@@ -41,10 +44,12 @@ class Autopilot {
     void startRoute(SceneObject& runner);
 
     Runtime& rt_;
+    PlayerModel model_;
     Random random_;
     Mode mode_ = Mode::Off;
     ObjectRef runner_;
     std::unique_ptr<RouteSteering> steering_;
+    std::unique_ptr<BrickSeeker> seeker_;
     Finger finger_;
     HudPresser presser_;
 };

@@ -5,37 +5,21 @@
 #include <glm/geometric.hpp>
 #include <numbers>
 
-#include "engine/core/Random.h"
+#include "app/autopilot/NormalDraw.h"
 
 namespace pw {
 namespace {
 
-// Reaction time of the player, drawn once per route.
-constexpr double kReactionMin = 0.15, kReactionMax = 0.3;
-// How far ahead on the route it aims: where the runner will be in this many seconds, and at
-// least this far. How near a point counts as passed.
-constexpr float kLookAheadSeconds = 0.8f;
+// How far ahead it aims at least (its model says how many seconds ahead), and how near a point
+// counts as passed.
 constexpr float kLookAheadMin = 3.0f;
 constexpr float kPassReach = 1.0f;
-// How fast the finger moves per degree of heading error, and the fastest it moves, in screen
-// widths a second: about half the screen's width a second at most.
-constexpr float kWidthsPerDegreeSecond = 1.0f / 45.0f;
-constexpr float kMaxWidthsPerSecond = 25.0f / 45.0f;
-// The aim wanders off the line by about this much, changing over about this many seconds.
-constexpr float kAimSpread = 0.6f;
+// The aim wanders off the point over about this many seconds.
 constexpr double kAimDriftSeconds = 1.2;
-// Moments of holding the finger still: how often, how long, and only while the runner heads
-// roughly the right way.
-constexpr double kStillPerSecond = 0.3;
+// Moments of holding the finger still (how often is the model's): how long, and only while the
+// runner heads roughly the right way.
 constexpr double kStillMin = 0.3, kStillMax = 0.8;
 constexpr float kStillUnderDegrees = 15.0f;
-
-float gaussian(Random& random) {
-    double u1 = 1.0 - random.value();
-    double u2 = random.value();
-    return static_cast<float>(std::sqrt(-2.0 * std::log(u1)) *
-                              std::cos(2.0 * std::numbers::pi * u2));
-}
 
 float headingTowards(glm::vec2 from, glm::vec2 to) {
     return static_cast<float>(std::atan2(to.x - from.x, to.y - from.y) * 180.0 / std::numbers::pi);
@@ -55,11 +39,14 @@ float wrapped(float degrees) {
 
 }  // namespace
 
-RouteSteering::RouteSteering(glm::vec2 start, std::vector<glm::vec2> route, Random& random)
+RouteSteering::RouteSteering(glm::vec2 start, std::vector<glm::vec2> route,
+                             const PlayerModel& model, Random& random)
     : route_(std::move(route)),
       from_(start),
+      model_(model),
       random_(random),
-      reaction_(random.range(static_cast<float>(kReactionMin), static_cast<float>(kReactionMax))) {
+      reaction_(random.range(static_cast<float>(model.reactionMin),
+                             static_cast<float>(model.reactionMax))) {
     // Starting along the route (switched on late), it heads for the end of the nearest leg.
     if (route_.empty()) return;
     float nearest = glm::distance(start, route_[0]);
@@ -72,34 +59,49 @@ RouteSteering::RouteSteering(glm::vec2 start, std::vector<glm::vec2> route, Rand
     }
 }
 
-float RouteSteering::drag(glm::vec2 at, float headingDegrees, double seconds) {
+const RouteSteering::Sighting& RouteSteering::look(glm::vec2 at, float headingDegrees,
+                                                   double seconds) {
     clock_ += seconds;
     seen_.push_back({clock_, at, headingDegrees});
     while (seen_.size() > 1 && seen_[1].time <= clock_ - reaction_) seen_.pop_front();
     wander(seconds);
-    if (route_.empty() || seconds <= 0.0) return 0.0f;
-    const Sighting& seen = reactingTo();
-    passPoints(seen.at);
-    float error = wrapped(headingTowards(seen.at, aimPoint(seen.at)) - seen.heading);
+    passPoints(seen_.front().at);
+    return seen_.front();
+}
+
+float RouteSteering::steer(double seconds, std::optional<glm::vec2> target) {
+    if ((route_.empty() && !target) || seconds <= 0.0 || seen_.empty()) return 0.0f;
+    const Sighting& seen = seen_.front();
+    // A brick nearer than its look-ahead: it lines up with the brick's column beyond it.
+    float ahead = lookAhead();
+    glm::vec2 aim = !target                         ? aimPoint(seen.at)
+                    : target->y - seen.at.y < ahead ? glm::vec2(target->x, seen.at.y + ahead)
+                                                    : *target;
+    glm::vec2 way = aim - seen.at;
+    float length = glm::length(way);
+    if (length > 0.0f) aim += glm::vec2(way.y, -way.x) / length * aimOff_;
+    float error = wrapped(headingTowards(seen.at, aim) - seen.heading);
     // Far off course nobody holds still.
     if (std::abs(error) > kStillUnderDegrees) stillFor_ = 0.0;
     if (stillFor_ > 0.0) {
         stillFor_ -= seconds;
         return 0.0f;
     }
-    if (random_.value() < kStillPerSecond * seconds) {
+    if (random_.value() < model_.stillPerSecond * seconds) {
         stillFor_ = random_.range(static_cast<float>(kStillMin), static_cast<float>(kStillMax));
     }
-    float most = kMaxWidthsPerSecond * static_cast<float>(seconds);
-    return std::clamp(kWidthsPerDegreeSecond * error * static_cast<float>(seconds), -most, most);
+    float most = model_.dragLimit * static_cast<float>(seconds);
+    return std::clamp(model_.steerGain * error * static_cast<float>(seconds), -most, most);
 }
 
-const RouteSteering::Sighting& RouteSteering::reactingTo() const {
-    return seen_.front();
+float RouteSteering::drag(glm::vec2 at, float headingDegrees, double seconds) {
+    look(at, headingDegrees, seconds);
+    return steer(seconds);
 }
 
 // The runner's speed over the sightings kept (about a reaction time).
 float RouteSteering::speedSeen() const {
+    if (seen_.empty()) return 0.0f;
     double span = seen_.back().time - seen_.front().time;
     if (span <= 0.0) return 0.0f;
     return glm::distance(seen_.back().at, seen_.front().at) / static_cast<float>(span);
@@ -123,12 +125,11 @@ glm::vec2 RouteSteering::aimPoint(glm::vec2 at) const {
     glm::vec2 leg = b - a;
     float length = glm::length(leg);
     glm::vec2 along = length > 0.0f ? leg / length : glm::vec2(0.0f, 1.0f);
-    glm::vec2 across(along.y, -along.x);
     // From the runner's place on the leg, a look-ahead further along the route, which goes
     // straight on beyond its last point.
     float t = std::max(0.0f, glm::dot(at - a, along));
-    float left = std::max(kLookAheadMin, kLookAheadSeconds * speedSeen());
-    if (t >= length && next_ + 1 == route_.size()) return a + along * (t + left) + across * aimOff_;
+    float left = lookAhead();
+    if (t >= length && next_ + 1 == route_.size()) return a + along * (t + left);
     glm::vec2 point = a + along * std::min(t, length);
     for (std::size_t i = next_; i < route_.size() && left > 0.0f; ++i) {
         float step = glm::distance(point, route_[i]);
@@ -141,7 +142,11 @@ glm::vec2 RouteSteering::aimPoint(glm::vec2 at) const {
         }
     }
     if (left > 0.0f) point += lastDirection() * left;
-    return point + across * aimOff_;
+    return point;
+}
+
+float RouteSteering::lookAhead() const {
+    return std::max(kLookAheadMin, model_.steerAhead * speedSeen());
 }
 
 glm::vec2 RouteSteering::lastDirection() const {
@@ -156,7 +161,7 @@ void RouteSteering::wander(double seconds) {
     if (seconds <= 0.0) return;
     double pull = seconds / kAimDriftSeconds;
     aimOff_ += static_cast<float>(-aimOff_ * pull +
-                                  kAimSpread * std::sqrt(2.0 * pull) * gaussian(random_));
+                                  model_.aimWander * std::sqrt(2.0 * pull) * normalDraw(random_));
 }
 
 }  // namespace pw

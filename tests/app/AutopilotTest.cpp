@@ -88,7 +88,7 @@ TEST(Autopilot, SteersTheRunnerOfLevel1FromThePlayButtonToTheWinPanel) {
     GameRun run({kQuietBoot, R"({"autopilot": "steer"})", R"({"frames": 3})",
                  R"({"click": "PlayButton"})",
                  R"({"until": {"ev": "log", "text": "Reached!"}, "max_seconds": 60})",
-                 R"({"seconds": 4})", R"({"dump": "object", "name": "WinPanel"})",
+                 R"({"seconds": 8})", R"({"dump": "object", "name": "WinPanel"})",
                  R"({"dump": "object", "name": "LosePanel"})"});
     EXPECT_EQ(run.count({{"ev", "until_timeout"}}), 0);
     EXPECT_FALSE(run.logged("GameOver!!"));
@@ -136,7 +136,7 @@ TEST(Autopilot, ARunnerThatComesInLateLosesAtTheLine) {
     GameRun run({kQuietBoot, R"({"frames": 3})", R"({"click": "PlayButton"})",
                  R"({"pointer": "down"})", R"({"seconds": 0.9})", R"({"axis": {"Mouse X": 1.9}})",
                  R"({"seconds": 6})", R"({"axis": {"Mouse X": 0}})", R"({"autopilot": "steer"})",
-                 R"({"seconds": 20})", R"({"dump": "object", "name": "LosePanel"})",
+                 R"({"seconds": 40})", R"({"dump": "object", "name": "LosePanel"})",
                  R"({"dump": "object", "name": "GamePanel"})",
                  R"({"dump": "object", "name": "WinPanel"})"});
     EXPECT_FALSE(run.logged("GameOver!!"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,9 +47,11 @@ TEST(PlayCommand, PlainLinesTellTheRunAndTheNextRunResumesWhereItStopped) {
           "] finish block 1 pays +50 coins", "] advert: rewarded video shows",
           "] advert: rewarded video watched, reward granted", "] +10 coins", "] -1000 coins (",
           "] speed level 1", "] -500 coins (", "] character 2 unlocked", " bricks | Ai_1 ",
-          "| speed 15.0 | ", "level  outcome   race time", " races won, "}) {
+          "level  outcome   race time", " races won, "}) {
         EXPECT_NE(r.out.find(text), std::string::npos) << text;
     }
+    EXPECT_TRUE(std::regex_search(r.out, std::regex("\\| speed 1[5-9]\\.\\d \\| ")))
+        << "the runner's speed, boosted after a bridge";
     EXPECT_GE(countStarting(out, "== level "), 7) << "a level lost is played again";
     EXPECT_EQ(countStarting(out, "level 4: won in "), 1);
     EXPECT_NE(r.out.find("speed level 1, 2 characters"), std::string::npos);

@@ -129,7 +129,7 @@ struct WindowSession {
     static constexpr std::uint64_t kSeed = 7;
     // Level 1 and its double-coins advert, then into the race of level 2, where the session
     // ends with the racers on their way.
-    static constexpr int kFrames = 1200;
+    static constexpr int kFrames = 2400;
 
     WindowSession() {
         rt.random().reseed(kSeed);

@@ -15,7 +15,6 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr float kTurnPerWidth = InputFeed::kAxisPerWidth * 2.0f;
-constexpr float kFastestFinger = 0.6f;  // screen widths a second
 
 struct Drive {
     float worstOff = 0.0f;  // furthest from the route's line once on it
@@ -29,7 +28,7 @@ struct Drive {
 // starting at `at` heading `heading` degrees.
 Drive runStraight(float speed, std::uint64_t seed, glm::vec2 at, float heading, double seconds) {
     Random random(seed);
-    RouteSteering steering(at, {{0.8f, 3.0f}, {0.8f, 400.0f}}, random);
+    RouteSteering steering(at, {{0.8f, 3.0f}, {0.8f, 400.0f}}, skilledPlayer(), random);
     Drive run;
     double off = 0.0;
     int counted = 0;
@@ -62,7 +61,7 @@ TEST(RouteSteering, KeepsNearTheRouteAtEverySpeedTheRunnerReaches) {
             Drive run = runStraight(speed, seed, {0.0f, 0.0f}, 0.0f, 20.0);
             EXPECT_LT(run.meanOff, 1.0f);
             EXPECT_LT(run.worstOff, 3.0f);
-            EXPECT_LE(run.biggestDrag, kFastestFinger * kFrame);
+            EXPECT_LE(run.biggestDrag, skilledPlayer().dragLimit * kFrame + 1e-4f);
             EXPECT_FALSE(run.turnedBack);
         }
     }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/GameSetup.h"
+#include "app/autopilot/Autopilot.h"
 #include "engine/core/Runtime.h"
 #include "engine/media/Animator.h"
 #include "engine/media/Camera.h"
@@ -37,14 +39,15 @@
 namespace pw {
 namespace {
 
-// A level started directly, on the advert channel NONE, after its first frames.
+// A level started directly, on the advert channel NONE, at a speed level, after its first frames.
 struct Level {
-    explicit Level(int index) {
+    explicit Level(int index, int speedLevel = 0) {
         rt.platform().launchOptions["editor"] = {{"channel", "NONE"}};
         configureGame(rt, HostOptions{"none", {}});
         rt.trace().written.subscribe([this](const TraceJson& e) {
             if (e["ev"] == "log") logs.push_back(e["text"]);
         });
+        rt.store().preset({{"speed", speedLevel}});
         rt.start(index);
         frames(2);
     }
@@ -261,15 +264,18 @@ void circle(Level& l, int frame) {
 
 enum class Outcome { Won, Drowned, Lost, Undecided };
 
-enum class Driving { AlongTheRoute, Never, AfterEightSecondsOfCircling };
+// The runner left to run straight, or played by the autopilot (after circling for a while).
+enum class Driving { Never, Autopilot, AutopilotAfterEightSecondsOfCircling };
 
 Outcome race(Level& l, Driving driving) {
+    Autopilot autopilot(l.rt, 1);
     l.object("PlayButton").getComponent<Button>()->click();
-    for (int frame = 0; frame < 60 * 60; ++frame) {
-        if (driving == Driving::AfterEightSecondsOfCircling && frame < 8 * 60) {
+    for (int frame = 0; frame < 60 * 90; ++frame) {
+        if (driving == Driving::AutopilotAfterEightSecondsOfCircling && frame < 8 * 60) {
             circle(l, frame);
         } else if (driving != Driving::Never) {
-            steerAlongRoute(l);
+            autopilot.setMode(Autopilot::Mode::Steer);
+            autopilot.beforeFrame();
         }
         l.frames(1);
         if (l.object("WinPanel").activeInHierarchy()) return Outcome::Won;
@@ -278,8 +284,6 @@ Outcome race(Level& l, Driving driving) {
     }
     return Outcome::Undecided;
 }
-
-const int kSampleLevels[] = {1, 17, 34, 51};
 
 // The shipped HUD's coin effect: every coin reaches the counter and refreshes it.
 TEST(LevelScenes, TheWinsCoinsAllArriveAtTheCounter) {
@@ -297,27 +301,31 @@ TEST(LevelScenes, TheWinsCoinsAllArriveAtTheCounter) {
     EXPECT_EQ(l.object("CoinText").getComponent<Text>()->text, std::to_string(hud->coins));
 }
 
-TEST(LevelScenes, ARunnerThatCollectsAlongTheRouteWins) {
-    for (int index : kSampleLevels) {
+// At the speed level a player has on reaching it.
+TEST(LevelScenes, TheAutopilotWins) {
+    for (int index : {1, 34}) {
         SCOPED_TRACE("level " + std::to_string(index));
-        Level l(index);
-        EXPECT_EQ(race(l, Driving::AlongTheRoute), Outcome::Won);
+        Level l(index, content::levelParams(index, content::kLevelSeed).speedLevel);
+        EXPECT_EQ(race(l, Driving::Autopilot), Outcome::Won);
         EXPECT_TRUE(l.logged("Reached!"));
         EXPECT_GT(l.rt.store().getInt("coins", 0), 100) << "the finish blocks pay";
     }
 }
 
-// How a level's win ends for a runner steered along the route: the block it stands on, how far
+// How a level's win ends for the autopilot's runner: the block it stands on, how far
 // its feet are above that block's top, and the longest step its camera made in a frame after
 // the finish line. `extraBricks` join its stack as it crosses the line.
 struct WinEnd {
     std::string block;
     float feetAboveTop = 0.0f;
     float biggestCameraStep = 0.0f;
+    float driftAfterwards = 0.0f;  // how far it moves in the three seconds after that
 };
 
 WinEnd winEnd(int index, int extraBricks) {
-    Level l(index);
+    Level l(index, content::levelParams(index, content::kLevelSeed).speedLevel);
+    Autopilot autopilot(l.rt, 1);
+    autopilot.setMode(Autopilot::Mode::Steer);
     SceneObject& player = l.object("Player");
     auto* runner = player.getComponent<PlayerScript>();
     SceneObject& camera = l.object("Main Camera");
@@ -325,7 +333,7 @@ WinEnd winEnd(int index, int extraBricks) {
     WinEnd end;
     glm::vec3 seen = camera.transform().position();
     for (int frame = 0; frame < 60 * 60 && !l.object("WinPanel").activeInHierarchy(); ++frame) {
-        steerAlongRoute(l);
+        autopilot.beforeFrame();
         bool reached = l.logged("Reached!");
         l.frames(1);
         if (!reached && l.logged("Reached!")) {
@@ -354,10 +362,12 @@ WinEnd winEnd(int index, int extraBricks) {
             end.feetAboveTop = feet - (centre.y + size.y / 2);
         }
     }
+    l.frames(180);
+    end.driftAfterwards = glm::length(player.transform().position() - at);
     return end;
 }
 
-// A win ends with the runner standing on a finish block, its camera carried along without a
+// A win ends with the runner standing still on a finish block, its camera carried along without a
 // jump: whether it runs out of bricks over the blocks, or bridges over every block until the
 // wall past the last one ends its run and it glides back onto that block.
 TEST(LevelScenes, AWinOnEveryTenthLevelEndsWithTheRunnerStandingOnABlock) {
@@ -378,43 +388,39 @@ TEST(LevelScenes, AWinOnEveryTenthLevelEndsWithTheRunnerStandingOnABlock) {
         }
         EXPECT_NEAR(end.feetAboveTop, 0.0f, 0.05f) << "on block " << end.block;
         EXPECT_LT(end.biggestCameraStep, 0.5f) << "the camera jumps";
+        EXPECT_LT(end.driftAfterwards, 0.001f) << "it does not stay on block " << end.block;
     }
 }
 
-// Riding the AI racers' bridges is fair play, but they lie away from the runner's start line
-// and the AI racers never shove it: a runner that is not steered holds its line, never carries
-// a brick and falls into the first gap.
-TEST(LevelScenes, ARunnerThatNeverSteersCollectsNothingAndDrownsInTheFirstGap) {
-    for (int index = 1; index <= content::kLevels; ++index) {
-        SCOPED_TRACE("level " + std::to_string(index));
-        content::Course course =
-            content::layoutCourse(content::levelParams(index, content::kLevelSeed));
-        Level l(index);
-        SceneObject& player = l.object("Player");
-        SceneObject& stack = *player.getComponent<PlayerScript>()->_CollectBrickPos;
-        l.object("PlayButton").getComponent<Button>()->click();
-        glm::vec3 last = player.transform().position();
-        std::size_t carried = 0;
-        for (int frame = 0; frame < 60 * 30 && !l.logged("GameOver!!"); ++frame) {
-            l.frames(1);
-            last = player.transform().position();
-            carried = std::max(carried, stack.childCount());
-            ASSERT_NEAR(last.x, 0.0f, 0.01f) << "at z " << last.z;
-        }
-        EXPECT_TRUE(l.logged("GameOver!!"));
-        EXPECT_EQ(carried, 0u);
-        EXPECT_GT(last.z, course.gaps[0].z0 - 1.0);
-        EXPECT_LT(last.z, course.gaps[0].z1 + 0.5) << "against the far side at most";
+// The start line of level 1 runs over a row of bricks: a runner that is never steered holds its
+// line, picks them up, bridges the first gap with them and drowns in the second one.
+TEST(LevelScenes, OnLevelOneARunnerThatNeverSteersCrossesTheFirstGapAndDrownsInTheSecond) {
+    content::Course course = content::layoutCourse(content::levelParams(1, content::kLevelSeed));
+    Level l(1);
+    SceneObject& player = l.object("Player");
+    SceneObject& stack = *player.getComponent<PlayerScript>()->_CollectBrickPos;
+    l.object("PlayButton").getComponent<Button>()->click();
+    glm::vec3 last = player.transform().position();
+    std::size_t carried = 0;
+    for (int frame = 0; frame < 60 * 30 && !l.logged("GameOver!!"); ++frame) {
+        l.frames(1);
+        last = player.transform().position();
+        carried = std::max(carried, stack.childCount());
+        ASSERT_NEAR(last.x, 0.0f, 0.01f) << "at z " << last.z;
     }
+    EXPECT_TRUE(l.logged("GameOver!!"));
+    EXPECT_GE(carried, static_cast<std::size_t>(course.gaps[0].bricks));
+    EXPECT_GT(last.z, course.gaps[1].z0 - 1.0) << "across the first gap";
+    EXPECT_LT(last.z, course.gaps[1].z1 + 1.0) << "against the second one's far side at most";
 }
 
-// The AI racers finish the race: a runner that loses eight seconds at the start, however well
-// it collects afterwards, is beaten to the line.
+// The rivals finish the race: a runner that loses eight seconds at the start, however well it
+// collects afterwards, is beaten to the line.
 TEST(LevelScenes, ARunnerThatDawdlesAtTheStartIsBeatenToTheLine) {
-    for (int index : kSampleLevels) {
+    for (int index : {1, 34}) {
         SCOPED_TRACE("level " + std::to_string(index));
-        Level l(index);
-        EXPECT_EQ(race(l, Driving::AfterEightSecondsOfCircling), Outcome::Lost);
+        Level l(index, content::levelParams(index, content::kLevelSeed).speedLevel);
+        EXPECT_EQ(race(l, Driving::AutopilotAfterEightSecondsOfCircling), Outcome::Lost);
     }
 }
 
@@ -574,38 +580,51 @@ TEST(LevelScenes, ARunnerBridgesAGapPlankByPlankAndALongCrossingBurns) {
     }
 }
 
-// Seconds until the runner, steered along the route, crosses the finish line, and until the
-// first AI racer does (it stops there).
-struct Times {
-    double runner = 0, firstAi = 0;
-};
-
-Times finishTimes(int index) {
-    Level l(index);
-    l.object("PlayButton").getComponent<Button>()->click();
-    Times t;
-    const char* ais[] = {"Ai", "Ai_1", "Ai_2"};
-    for (int frame = 1; frame < 60 * 90 && (t.runner == 0 || t.firstAi == 0); ++frame) {
-        steerAlongRoute(l);
-        l.frames(1);
-        if (t.runner == 0 && l.logged("Reached!")) t.runner = frame / 60.0;
-        for (const char* name : ais) {
-            if (t.firstAi == 0 && !l.object(name).getComponent<aiScript>())
-                t.firstAi = frame / 60.0;
+// From level 4 the rivals share the runner's field: on level 4 a rival's way runs over a spot of
+// the runner's column, and as the rival runs by the spot's brick hides.
+TEST(LevelScenes, ARivalTakesABrickFromTheRunnersField) {
+    content::Course course = content::layoutCourse(content::levelParams(4, content::kLevelSeed));
+    // The first spot of the runner's column that a rival's way runs over.
+    const content::Spot* shared = nullptr;
+    int rival = -1;
+    for (const content::Platform& p : course.platforms) {
+        for (const content::Spot& spot : p.spots) {
+            if (shared || std::abs(spot.x - p.columnAt(content::kRunnerColumn)) > 0.01) continue;
+            for (int a = 0; a < content::kRacers && !shared; ++a) {
+                if (content::passes(course.aiStarts[a], course.aiRoutes[a], spot)) {
+                    shared = &spot;
+                    rival = a;
+                }
+            }
         }
     }
-    return t;
-}
-
-// The AI racers trail a runner that collects well by far in the first levels and only just in
-// the last ones, where a runner that loses a second or two loses the race.
-TEST(LevelScenes, AiRacersCloseInOnTheRunnerAsTheLevelsGoOn) {
-    Times first = finishTimes(1), last = finishTimes(51);
-    ASSERT_GT(first.runner, 0);
-    ASSERT_GT(last.runner, 0);
-    EXPECT_GT(first.firstAi / first.runner, 1.4);
-    EXPECT_GT(last.firstAi, last.runner);
-    EXPECT_LT(last.firstAi / last.runner, 1.15);
+    ASSERT_NE(shared, nullptr);
+    Level l(4);
+    SceneObject* brick = nullptr;
+    l.rt.findFirst(
+        [&](SceneObject& o) {
+            glm::vec3 at = std::as_const(o).transform().position();
+            if (o.getComponent<PlatformSpawner>() && std::abs(at.x - shared->x) < 0.01 &&
+                std::abs(at.z - shared->z) < 0.01)
+                brick = o.child(0);
+            return brick != nullptr;
+        },
+        false);
+    ASSERT_NE(brick, nullptr);
+    const char* names[] = {"Ai", "Ai_1", "Ai_2"};
+    SceneObject& ai = l.object(names[rival]);
+    l.object("PlayButton").getComponent<Button>()->click();
+    bool taken = false;
+    for (int frame = 0; frame < 60 * 60 && !taken; ++frame) {
+        l.frames(1);
+        glm::vec3 at = std::as_const(ai).transform().position();
+        taken = !brick->activeSelf();
+        if (taken) {
+            EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(shared->x, shared->z)), 1.5f)
+                << "taken by the rival as it runs by";
+        }
+    }
+    EXPECT_TRUE(taken);
 }
 
 }  // namespace

@@ -131,7 +131,8 @@ TEST(StackPicture, TheRunnerCarriesItsStackUnderTheWayAhead) {
 }
 
 // Near the end of the glide onto its block, just before the win panel covers the view: the
-// runner in its blue look, seen above the block's top.
+// runner in its blue look, seen above the block's top (its legs at least, when a long crossing
+// over the blocks has set its upper body on fire).
 TEST(StackPicture, TheFinishGlideBringsTheRunnerOntoItsBlockInView) {
     int endedAt = -1, frames = 0;
     Drawn d(
@@ -147,8 +148,11 @@ TEST(StackPicture, TheFinishGlideBringsTheRunnerOntoItsBlockInView) {
     ASSERT_FALSE(d.rgb.empty());
     EXPECT_FALSE(d.rt.findAny("WinPanel")->activeInHierarchy()) << "the glide is over";
     const Transform& body = d.runner->transform();
-    int blue = 0;  // down its body, from the shoulders to the hips
-    for (float y = -0.1f; y < 0.55f; y += 0.05f) blue += bluish(d.at(body.toWorldPoint({0, y, 0})));
+    int blue = 0;  // down its body and legs, from the shoulders to the knees
+    for (float x : {-0.12f, 0.0f, 0.12f}) {
+        for (float y = -0.6f; y < 0.55f; y += 0.05f)
+            blue += bluish(d.at(body.toWorldPoint({x, y, 0})));
+    }
     EXPECT_GT(blue, 9) << "the runner is not seen";
     glm::vec3 screen = Camera::main(d.rt)->worldToScreenPoint(body.position());
     EXPECT_GT(screen.y, kHeight * 0.15f);

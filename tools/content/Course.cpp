@@ -4,34 +4,23 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "tools/content/CourseWalk.h"
 #include "tools/content/Pace.h"
+#include "tools/content/Rivals.h"
 
 namespace pw::content {
 namespace {
 
-constexpr double kFieldMargin = 2.0;   // run-in and run-out of a platform's brick field
-constexpr double kMinPlatform = 14.0;  // shortest platform
+constexpr double kColumnX[kColumns] = {-4.8, -3.2, -1.6, 0.8, 2.4, 4.0};
+constexpr double kFieldMargin = 2.0;  // run-in of a platform's brick field
+// From a field's end to the platform's edge: room to line up for the gap, more before a turn.
+constexpr double kRunUp = 4.0, kRunUpPerTurn = 1.5;
 constexpr double kBlockDepth = 2.6, kBlockGap = 0.6, kBlockDrop = 0.35, kFirstBlockTop = -0.9;
 constexpr double kFirstBlockGap = 1.2;  // water between "End" and the first block
 constexpr double kRunOut = 4.0;         // "End" beyond the finish line
-
-constexpr double kColumnX[kColumns] = {-4.8, -3.2, -1.6, 0.8, 2.4, 4.0};
-
-// Each AI racer: the line it crosses gaps on, the column it runs along and the one it weaves to.
-// "Ai" and "Ai_2" weave side by side, 1.6 apart, sharing "Ai_2"'s home column on alternate rows;
-// every bridge lies on a lane well away from the runner's start line.
-struct AiLane {
-    double lane;
-    int home, weave;
-};
-constexpr AiLane kAiLanes[kRacers] = {{-4.0, 0, 1}, {3.2, 5, 4}, {-2.4, 1, 2}};
-
-bool isAiHome(int column) {
-    for (const AiLane& l : kAiLanes) {
-        if (l.home == column) return true;
-    }
-    return false;
-}
+constexpr int kEndRows = 5;
+// The runner's start line: the spots on it are a few more than the first gap takes.
+constexpr int kStartLineSpare = 2;
 
 // Gap widths around the mean, in a seeded order; their mean stays the level's mean.
 std::vector<double> gapWidths(const LevelParams& p, Random& random) {
@@ -44,43 +33,27 @@ std::vector<double> gapWidths(const LevelParams& p, Random& random) {
     return w;
 }
 
-// A field of `rows` rows over all columns, thinned to the level's density; the runner's column
-// keeps `runnerKeeps` spots, a few more than the next gap takes, and the AI racers' own columns
-// at least `aiKeeps`.
-std::vector<Spot> brickField(double z0, int rows, double density, int runnerKeeps, int aiKeeps,
-                             Random& random) {
-    std::vector<Spot> spots;
-    for (int c = 0; c < kColumns; ++c) {
-        std::vector<int> order(static_cast<std::size_t>(rows));
-        for (int r = 0; r < rows; ++r) order[r] = r;
-        for (int r = rows - 1; r > 0; --r) std::swap(order[r], order[random.range(0, r + 1)]);
-        int keep = static_cast<int>(std::lround(rows * density));
-        if (isAiHome(c)) keep = std::max(keep, aiKeeps);
-        if (c == kRunnerColumn) keep = runnerKeeps;
-        keep = std::clamp(keep, 1, rows);
-        std::sort(order.begin(), order.begin() + keep);
-        for (int k = 0; k < keep; ++k) {
-            spots.push_back({columnX(c), z0 + kRowPitch * (order[k] + 0.5)});
-        }
-    }
-    std::sort(spots.begin(), spots.end(),
-              [](const Spot& a, const Spot& b) { return a.z < b.z || (a.z == b.z && a.x < b.x); });
-    return spots;
+// The field's columns: the `count` nearest to the runner's, in column order.
+std::vector<int> fieldColumns(int count) {
+    std::vector<int> all(kColumns);
+    for (int c = 0; c < kColumns; ++c) all[c] = c;
+    std::stable_sort(all.begin(), all.end(), [](int a, int b) {
+        return std::abs(kColumnX[a] - kColumnX[kRunnerColumn]) <
+               std::abs(kColumnX[b] - kColumnX[kRunnerColumn]);
+    });
+    all.resize(static_cast<std::size_t>(std::clamp(count, 1, kColumns)));
+    std::sort(all.begin(), all.end());
+    return all;
 }
 
-// An AI racer's way over one platform's field: a serpentine between its two columns over the
-// first `wander` share of the rows, then straight along its column.
-void fieldRoute(std::vector<Point>& route, const AiLane& lane, double fieldZ0, int rows,
-                double wander, double after) {
-    int weaving = static_cast<int>(std::ceil(rows * wander));
-    for (int r = 0; r < rows; ++r) {
-        double z = fieldZ0 + kRowPitch * (r + 0.5);
-        if (z <= after) continue;
-        bool weave = r < weaving && r % 2 == 1;
-        if (r < weaving || r == weaving || r == rows - 1) {
-            route.push_back({columnX(weave ? lane.weave : lane.home), z});
-        }
-    }
+// `keep` of the rows, in a seeded choice, in order.
+std::vector<int> someRows(int rows, int keep, Random& random) {
+    std::vector<int> order(static_cast<std::size_t>(rows));
+    for (int r = 0; r < rows; ++r) order[r] = r;
+    for (int r = rows - 1; r > 0; --r) std::swap(order[r], order[random.range(0, r + 1)]);
+    order.resize(static_cast<std::size_t>(std::clamp(keep, 0, rows)));
+    std::sort(order.begin(), order.end());
+    return order;
 }
 
 double segmentDistance(Point p, Point a, Point b) {
@@ -90,16 +63,7 @@ double segmentDistance(Point p, Point a, Point b) {
     return std::hypot(p.x - (a.x + t * dx), p.z - (a.z + t * dz));
 }
 
-}  // namespace
-
-double columnX(int column) {
-    return kColumnX[column];
-}
-
-namespace {
-
-// Lays the course out platform by platform from the start, keeping the runner's pace along the
-// autopilot's route so that each gap's planks are counted at the speed the runner meets it.
+// Lays the course out platform by platform from the start.
 class CourseBuilder {
   public:
     explicit CourseBuilder(const LevelParams& p) : random_(p.seed) {
@@ -108,79 +72,97 @@ class CourseBuilder {
     }
 
     Course build() {
-        for (int i = 0; i <= c_.params.gaps; ++i) addPlatform(i);
+        layOut();
+        runnerRoute();
+        fillFields();
         addBlocks();
-        c_.autopilot.push_back({columnX(kRunnerColumn), c_.end() + 10.0});
+        planRivals(c_, random_);
+        std::vector<Point> toLine = c_.autopilot;
+        toLine.back() = {toLine.back().x, c_.finishLine};
+        c_.runnerSeconds = raceSeconds(c_, c_.runnerStart, toLine, false, c_.params.speedLevel);
         return std::move(c_);
     }
 
   private:
-    static constexpr int kEndRows = 5;
-    static constexpr double kProbeAhead = 0.9;  // the runner's probe ahead of its centre
+    double sideways() { return c_.params.turn * (2.0 * random_.value() - 1.0); }
 
-    // Field rows for gap i: sized for a crossing at cruising speed, the slowest and dearest.
-    // The AI racers' lead keeps them on the start platform's field.
-    int rowsBefore(int i) const {
+    void layOut() {
         const LevelParams& p = c_.params;
-        if (i == p.gaps) return kEndRows;
-        int rows = static_cast<int>(std::ceil(Pace().crossGap(widths_[i]) * p.rowFactor));
-        if (i == 0)
-            rows = std::max(rows, static_cast<int>(std::ceil((p.aiHeadStart + 3.0) / kRowPitch)));
-        return rows;
-    }
-
-    void addPlatform(int i) {
-        const LevelParams& p = c_.params;
-        bool last = i == p.gaps;
-        int rows = rowsBefore(i);
-        Platform plat;
-        plat.name = i == 0 ? "Start" : last ? "End" : "Platform" + std::to_string(i);
-        plat.z0 = z_;
-        double fieldZ0 = (i == 0 ? 1.0 : z_) + kFieldMargin;
-        double far = fieldZ0 + rows * kRowPitch + kFieldMargin + (last ? kRunOut : 0.0);
-        plat.z1 = std::max(far, plat.z0 + kMinPlatform);
-        z_ = plat.z1;
-        // The runner's probe reaches the edge at the pace the ground before left it.
-        int need = 0;
-        if (!last) {
-            pace_.runOnGround(z_ - probe_);
-            need = pace_.crossGap(widths_[i]);
-        }
-        int runnerKeeps = last ? rows : need + p.spare;
-        int aiKeeps = static_cast<int>(std::ceil(need * p.aiBricks));
-        plat.spots = brickField(fieldZ0, rows, p.spotDensity, runnerKeeps, aiKeeps, random_);
-        if (last) c_.finishLine = plat.z1 - kRunOut;
-        addRoutes(plat, i, fieldZ0, rows);
-        c_.platforms.push_back(std::move(plat));
-        if (!last) {
-            c_.gaps.push_back({z_, z_ + widths_[i], need});
-            z_ += widths_[i];
-            probe_ = z_;
-        }
-    }
-
-    // Routes over a platform: the runner's column, and each AI racer's field way.
-    void addRoutes(const Platform& plat, int i, double fieldZ0, int rows) {
-        const LevelParams& p = c_.params;
-        bool last = i == p.gaps;
-        double runnerX = columnX(kRunnerColumn);
-        c_.autopilot.push_back({runnerX, fieldZ0});
-        c_.autopilot.push_back({runnerX, plat.z1 - 0.3});
-        for (int a = 0; a < kRacers; ++a) {
-            const AiLane& lane = kAiLanes[a];
-            if (i == 0) {
-                c_.aiStarts[a] = {lane.lane, p.aiHeadStart};
+        double z = -3.0, cx = 0.0;
+        for (int i = 0; i <= p.gaps; ++i) {
+            bool last = i == p.gaps;
+            Platform plat;
+            plat.name = i == 0 ? "Start" : last ? "End" : "Platform" + std::to_string(i);
+            plat.cx = cx;
+            plat.z0 = z;
+            plat.columns = fieldColumns(last ? kColumns : p.fieldColumns);
+            plat.fieldZ0 = (i == 0 ? 1.0 : z) + kFieldMargin;
+            // The next platform's place across: the middle line for "End".
+            double next = i + 1 >= p.gaps ? 0.0 : std::clamp(cx + sideways(), -p.turn, p.turn);
+            if (last) {
+                plat.rows = kEndRows;
+                plat.z1 = plat.fieldZ1() + kFieldMargin + kRunOut;
+                c_.finishLine = plat.z1 - kRunOut;
             } else {
-                c_.aiRoutes[a].push_back({lane.lane, plat.z0 + 1.0});
+                // Rows for the gap's crossing at cruising speed, the slowest and dearest.
+                int planks = Pace::runner(p.speedLevel).crossGap(widths_[i]);
+                plat.rows = static_cast<int>(std::ceil(planks * p.rowFactor));
+                plat.z1 = plat.fieldZ1() + kRunUp + kRunUpPerTurn * std::abs(next - cx);
+                c_.gaps.push_back({plat.z1, plat.z1 + widths_[i], 0});
+                z = plat.z1 + widths_[i];
             }
-            double after = i == 0 ? p.aiHeadStart : plat.z0;
-            fieldRoute(c_.aiRoutes[a], lane, fieldZ0, rows, p.aiWander, after);
-            c_.aiRoutes[a].push_back({lane.lane, last ? c_.finishLine + 2.5 : plat.z1 - 0.4});
+            c_.platforms.push_back(std::move(plat));
+            cx = next;
+        }
+    }
+
+    // Through the runner's column of each platform; it moves over to the next platform's column
+    // after its field and crosses straight.
+    void runnerRoute() {
+        const auto& ps = c_.platforms;
+        for (std::size_t i = 0; i < ps.size(); ++i) {
+            double x = ps[i].columnAt(kRunnerColumn);
+            if (i > 0) c_.autopilot.push_back({x, ps[i].z0 + 1.0});
+            c_.autopilot.push_back({x, ps[i].fieldZ0});
+            c_.autopilot.push_back({x, ps[i].fieldZ1()});
+            if (i + 1 < ps.size()) {
+                c_.autopilot.push_back({ps[i + 1].columnAt(kRunnerColumn), ps[i].z1 - 0.3});
+            }
+        }
+        c_.autopilot.push_back({c_.autopilot.back().x, c_.finishLine + 10.0});
+        // The planks each gap takes at the level's speed level, met at the pace of the way.
+        Pace pace = Pace::runner(c_.params.speedLevel);
+        walkCourse(c_, c_.runnerStart, c_.autopilot, pace, [this](std::size_t gap, int planks) {
+            c_.gaps[gap].bricks = planks;
+            return planks;
+        });
+    }
+
+    void fillFields() {
+        const LevelParams& p = c_.params;
+        for (std::size_t i = 0; i < c_.platforms.size(); ++i) {
+            Platform& plat = c_.platforms[i];
+            bool last = i == c_.gaps.size();
+            for (int col : plat.columns) {
+                int keep = static_cast<int>(std::lround(plat.rows * p.spotDensity));
+                if (col == kRunnerColumn) {
+                    keep = static_cast<int>(
+                        std::lround(c_.gaps[std::min(i, c_.gaps.size() - 1)].bricks * p.laneShare));
+                }
+                if (last) keep = plat.rows;
+                for (int r : someRows(plat.rows, std::max(keep, 1), random_))
+                    plat.spots.push_back({plat.columnAt(col), plat.rowZ(r)});
+            }
+            if (p.startLine && i == 0) {
+                int keep = std::min(plat.rows, c_.gaps[0].bricks + kStartLineSpare);
+                for (int r = 0; r < keep; ++r) plat.spots.push_back({plat.cx, plat.rowZ(r)});
+            }
+            sortSpots(plat);
         }
     }
 
     void addBlocks() {
-        double bz = z_ + kFirstBlockGap;
+        double bz = c_.platforms.back().z1 + kFirstBlockGap;
         for (int k = 0; k < kBlocks; ++k) {
             c_.blocks.push_back({bz, bz + kBlockDepth, kFirstBlockTop - kBlockDrop * k});
             bz += kBlockDepth + kBlockGap;
@@ -190,32 +172,44 @@ class CourseBuilder {
     Random random_;
     Course c_;
     std::vector<double> widths_;
-    double z_ = -3.0;
-    Pace pace_;
-    double probe_ = kProbeAhead;
 };
 
 }  // namespace
+
+double columnX(int column) {
+    return kColumnX[column];
+}
+
+std::size_t Course::platformAt(double z) const {
+    std::size_t i = 0;
+    while (i < gaps.size() && z >= gaps[i].z1) ++i;
+    return i;
+}
+
+void sortSpots(Platform& plat) {
+    std::sort(plat.spots.begin(), plat.spots.end(),
+              [](const Spot& a, const Spot& b) { return a.z < b.z || (a.z == b.z && a.x < b.x); });
+}
 
 Course layoutCourse(const LevelParams& p) {
     return CourseBuilder(p).build();
 }
 
+bool passes(Point start, const std::vector<Point>& route, const Spot& spot) {
+    Point prev = start;
+    for (const Point& next : route) {
+        if (segmentDistance({spot.x, spot.z}, prev, next) < kPickupReach) return true;
+        prev = next;
+    }
+    return false;
+}
+
 std::vector<int> bricksAlong(const Course& course, Point start, const std::vector<Point>& route) {
     std::vector<int> counts;
     for (const Platform& plat : course.platforms) {
-        int n = 0;
-        for (const Spot& s : plat.spots) {
-            Point prev = start;
-            for (const Point& next : route) {
-                if (segmentDistance({s.x, s.z}, prev, next) < kPickupReach) {
-                    ++n;
-                    break;
-                }
-                prev = next;
-            }
-        }
-        counts.push_back(n);
+        counts.push_back(static_cast<int>(
+            std::count_if(plat.spots.begin(), plat.spots.end(),
+                          [&](const Spot& s) { return passes(start, route, s); })));
     }
     return counts;
 }

@@ -82,7 +82,7 @@ Json platform(const Platform& p) {
     double length = p.z1 - p.z0, mid = (p.z0 + p.z1) / 2;
     double depth = -kWaterTop + 1.0;
     Json o = node(p.name);
-    o["pos"] = vec3(0, 0, mid);
+    o["pos"] = vec3(p.cx, 0, mid);
     addComponent(o, component("BoxCollider", {{"size", vec3(kCourseWidth, depth, length)},
                                               {"center", vec3(0, -depth / 2, 0)}}));
     addChild(o, part("Top", "Cube", "Materials/Ground", vec3(0, -0.2, 0),
@@ -93,7 +93,7 @@ Json platform(const Platform& p) {
     int i = 0;
     for (const Spot& s : p.spots) {
         Json spot = node("Spot" + std::to_string(i++));
-        spot["pos"] = vec3(s.x, 0, s.z - mid);
+        spot["pos"] = vec3(s.x - p.cx, 0, s.z - mid);
         addComponent(spot, component("PlatformSpawner"));
         addChild(spots, std::move(spot));
     }
@@ -214,7 +214,6 @@ Json aiRacer(const Json& racerTemplate, int wayNo, const Course& c) {
     o["pos"] = vec3(c.aiStarts[wayNo].x, kRacerHeight, c.aiStarts[wayNo].z);
     Json& script = componentOf(o, "aiScript");
     script["wayNo"] = wayNo;
-    script["speed"] = round3(c.params.aiSpeed);
     return o;
 }
 

@@ -7,24 +7,42 @@
 namespace pw::content {
 namespace {
 
-// Difficulty at a few levels; the levels between take values in proportion. Later levels have
-// more and wider gaps, fewer brick spots, fewer spare bricks on the runner's way, and AI racers
-// on straighter routes with more bricks on them that set off faster and further ahead.
+// The difficulty curve at a few levels; the levels between take values in proportion. Later
+// levels have more platforms and wider gaps, fields shorter for the bricks the gaps take, fewer
+// bricks on the runner's column and around it, turns and narrower fields, fields shared with
+// the rivals, a faster runner (the speed levels a player has bought by then) and rivals that
+// finish closer behind it.
 struct Anchor {
     int level;
-    double gaps, gapWidth, spotDensity, rowFactor, aiWander, aiBricks, aiSpeed, aiHeadStart, spare;
+    double gaps, gapWidth, rowFactor, laneShare, spotDensity, turn, fieldColumns, speedLevel,
+        rivalMargin, rivalSpread, shared;
 };
 // clang-format off
 constexpr Anchor kTable[] = {
-    // level gaps  width density rows  wander bricks speed head  spare
-    {1,      2.0,  8.0,  1.00,   1.60, 1.00,  0.0,   6.0,  0.0,  5.0},
-    {10,     3.0,  9.0,  0.85,   1.50, 0.70,  0.0,   7.5,  3.0,  4.0},
-    {20,     3.0,  10.0, 0.75,   1.42, 0.45,  0.6,   8.5,  8.0,  3.0},
-    {30,     4.0,  11.0, 0.66,   1.35, 0.25,  0.9,   9.0,  14.0, 2.0},
-    {40,     4.0,  12.0, 0.60,   1.30, 0.10,  1.05,  9.5,  24.0, 1.0},
-    {51,     5.0,  13.0, 0.55,   1.25, 0.00,  1.1,   10.0, 36.0, 1.0},
+    // level gaps  width rows  lane  spots turn cols speed margin spread shared
+    {1,      4.0,  6.0,  4.0,  1.80, 0.60, 0.0, 6.0, 0.0,  4.0,   2.0,   0.3},
+    {4,      5.0,  6.5,  3.7,  1.50, 0.50, 0.0, 6.0, 1.0,  3.5,   1.8,   0.3},
+    {10,     6.0,  7.5,  3.0,  1.15, 0.40, 2.0, 6.0, 2.0,  3.0,   1.8,   0.4},
+    {20,     7.0,  8.5,  2.7,  1.00, 0.36, 3.0, 5.0, 4.0,  2.5,   1.8,   0.5},
+    {30,     8.0,  9.5,  2.5,  1.00, 0.36, 3.0, 4.0, 5.0,  2.5,   1.6,   0.6},
+    {40,     11.0, 10.5, 2.4,  1.00, 0.36, 4.0, 4.0, 7.0,  2.5,   1.6,   0.6},
+    {51,     13.0, 11.5, 2.3,  1.00, 0.36, 4.0, 3.0, 8.0,  2.5,   1.6,   0.7},
 };
 // clang-format on
+
+// The sawtooth: from level 6 one level in every ten is a hard one, with wider gaps and fewer
+// bricks for them (its shares of the field rows and of the spots), and the level after it a
+// breather, with more rows and rivals further behind.
+struct Tooth {
+    int level;
+    double rows, bricks;
+};
+constexpr Tooth kHardLevels[] = {
+    {9, 0.9, 0.6}, {19, 0.85, 0.7}, {29, 0.85, 0.75}, {39, 0.94, 0.86}, {49, 0.9, 0.8}};
+constexpr double kHardWidth = 1.1;
+constexpr double kReliefMargin = 1.5, kReliefRows = 1.25;
+// The rivals keep to fields of their own on the first levels.
+constexpr int kFirstSharedLevel = 4;
 
 }  // namespace
 
@@ -42,13 +60,27 @@ LevelParams levelParams(int level, std::uint64_t seed) {
     p.level = level;
     p.gaps = static_cast<int>(std::floor(lerp(a.gaps, b.gaps) + 1e-9));
     p.gapWidth = lerp(a.gapWidth, b.gapWidth);
-    p.spotDensity = lerp(a.spotDensity, b.spotDensity);
     p.rowFactor = lerp(a.rowFactor, b.rowFactor);
-    p.aiWander = lerp(a.aiWander, b.aiWander);
-    p.aiBricks = lerp(a.aiBricks, b.aiBricks);
-    p.aiSpeed = lerp(a.aiSpeed, b.aiSpeed);
-    p.aiHeadStart = lerp(a.aiHeadStart, b.aiHeadStart);
-    p.spare = static_cast<int>(std::lround(lerp(a.spare, b.spare)));
+    p.laneShare = lerp(a.laneShare, b.laneShare);
+    p.spotDensity = lerp(a.spotDensity, b.spotDensity);
+    p.turn = lerp(a.turn, b.turn);
+    p.fieldColumns = static_cast<int>(std::lround(lerp(a.fieldColumns, b.fieldColumns)));
+    p.speedLevel = static_cast<int>(std::lround(lerp(a.speedLevel, b.speedLevel)));
+    p.rivalMargin = lerp(a.rivalMargin, b.rivalMargin);
+    p.rivalSpread = lerp(a.rivalSpread, b.rivalSpread);
+    p.shared = level < kFirstSharedLevel ? 0.0 : lerp(a.shared, b.shared);
+    for (const Tooth& t : kHardLevels) {
+        if (level == t.level) {
+            p.gapWidth *= kHardWidth;
+            p.rowFactor *= t.rows;
+            p.laneShare *= t.bricks;
+            p.spotDensity *= t.bricks;
+        } else if (level == t.level + 1) {
+            p.rivalMargin += kReliefMargin;
+            p.rowFactor *= kReliefRows;
+        }
+    }
+    p.startLine = level == 1;
     p.seed = seed * 1000 + static_cast<std::uint64_t>(level);
     return p;
 }

@@ -7,19 +7,22 @@ namespace pw::content {
 
 inline constexpr int kLevels = kLastLevel;
 
-// What shapes one level. Gap widths vary around their mean from the level's seed; everything
-// else follows the level number.
+// What shapes one level. Gap widths, turns and the spots' rows vary from the level's seed;
+// everything else follows the level number.
 struct LevelParams {
     int level = 1;
-    int gaps = 2;            // gaps between "Start" and "End"
-    double gapWidth = 3.0;   // mean width of a gap, scene units
-    double spotDensity = 1;  // share of the brick field's cells that hold a brick spot
-    double rowFactor = 1.6;  // field rows per brick that the next gap needs
-    double aiWander = 1;     // share of each field that an AI crosses in a serpentine
-    double aiBricks = 0;     // share of its gaps' bricks that lie at least on an AI's own column
-    double aiSpeed = 6;      // the AI racers' speed when they set off
-    double aiHeadStart = 0;  // how far ahead of the runner the AI racers start
-    int spare = 1;           // bricks on the runner's column beyond what the next gap takes
+    int gaps = 4;              // gaps between "Start" and "End"
+    double gapWidth = 6.0;     // mean width of a gap, scene units
+    double rowFactor = 3.0;    // field rows per brick that the next gap takes
+    double laneShare = 1.5;    // bricks on the runner's own column per brick its gap takes
+    double spotDensity = 0.5;  // share of the field's other cells that hold a brick spot
+    double turn = 0;           // widest sideways step from one platform to the next
+    int fieldColumns = 6;      // columns of a brick field (6: the platform's width)
+    int speedLevel = 0;        // the runner's speed level when a player reaches the level
+    double rivalMargin = 4;    // s the leading rival finishes after the casual player
+    double rivalSpread = 1.5;  // s between one rival's finish and the next one's
+    double shared = 0;         // share of the platforms whose field a rival runs through
+    bool startLine = false;    // bricks on the runner's start line, for the first gap
     std::uint64_t seed = 0;
 };
 

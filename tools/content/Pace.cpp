@@ -11,15 +11,31 @@ constexpr int kStepPhases = 6;
 
 }  // namespace
 
+Pace::Pace(double bonus, double easeRate, bool boostPerPlankFrame)
+    : bonus_(bonus), easeRate_(easeRate), boostPerPlankFrame_(boostPerPlankFrame) {}
+
+Pace Pace::runner(int speedLevel) {
+    return Pace(kSpeedPerLevel * speedLevel, 1.0, false);
+}
+
+Pace Pace::aiRacer() {
+    return Pace(0.0, 4.0, true);
+}
+
+void Pace::groundFrame() {
+    if (boost_ > 0) {
+        speed_ = kBoost;
+        boost_ -= kFrameSeconds;
+    } else {
+        speed_ += (kCruise - speed_) * std::min(easeRate_ * kFrameSeconds, 1.0);
+    }
+    seconds_ += kFrameSeconds;
+}
+
 void Pace::runOnGround(double distance) {
     for (double run = 0; run < distance;) {
-        run += speed_ * kFrameSeconds;
-        if (boost_ > 0) {
-            speed_ = kBoost;
-            boost_ -= kFrameSeconds;
-        } else {
-            speed_ += (kCruise - speed_) * kFrameSeconds;
-        }
+        run += (speed_ + bonus_) * kFrameSeconds;
+        groundFrame();
     }
 }
 
@@ -38,7 +54,7 @@ int Pace::crossGap(double width) {
     return most;
 }
 
-// Each frame the physics steps move the runner first, then its probe looks down.
+// Each frame the physics steps move the racer first, then its probe looks down.
 int Pace::crossGap(double width, double accumulator) {
     int planks = 0;
     double run = 0;
@@ -47,15 +63,21 @@ int Pace::crossGap(double width, double accumulator) {
             accumulator += kFrameSeconds;
             double steps = std::floor((accumulator + 1e-9) / kStepSeconds);
             accumulator -= steps * kStepSeconds;
-            run += steps * kStepSeconds * speed_;
+            run += steps * kStepSeconds * (speed_ + bonus_);
+            seconds_ += kFrameSeconds;
         }
         if (run >= width) return planks;
         if (frame % kFramesPerPlank == 0) {
             ++planks;
             speed_ += (kBoost - speed_) * std::min(4 * kFrameSeconds, 1.0);
-            boost_ = kBoostSeconds;
+            boost_ = boostPerPlankFrame_ ? boost_ + kFrameSeconds : kBoostSeconds;
         }
     }
+}
+
+void Pace::fallAcross(double seconds) {
+    seconds_ += seconds;
+    speed_ = kCruise;
 }
 
 }  // namespace pw::content
