@@ -163,6 +163,18 @@ void addRunOptions(CLI::App& run, RunOptions& r) {
         ->check(kFolder);
 }
 
+void addInspectOptions(CLI::App& inspect, InspectOptions& o) {
+    inspect.add_option("TRACE", o.trace, "A trace written by run --trace or play --trace")
+        ->option_text("(required)")
+        ->required();
+    inspect
+        .add_option("--html", o.html,
+                    "Also write the report as one self-contained page to FILE; default: none")
+        ->option_text("FILE")
+        ->check(kNotAnOption)
+        ->check(kFileToWrite);
+}
+
 bool sameFile(const fs::path& a, const fs::path& b) {
     std::error_code ec;
     if (fs::equivalent(a, b, ec)) return true;
@@ -209,6 +221,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
     CLI::App* run = app.add_subcommand(
         "run", "Runs a scenario script headless and deterministically, writing its trace");
     addRunOptions(*run, cl.run);
+    CLI::App* inspect = app.add_subcommand(
+        "inspect",
+        "Explains the advert requests of a trace: exit 0 without warnings, 3 with warnings, 2 "
+        "for a trace it cannot read");
+    addInspectOptions(*inspect, cl.inspect);
     app.require_subcommand(0, 1);
     try {
         app.parse(argc, argv);
@@ -230,10 +247,18 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
         cl.exitStatus = 2;
         return cl;
     }
+    if (inspect->parsed() && cl.inspect.html && sameFile(*cl.inspect.html, cl.inspect.trace)) {
+        err << "plankway: --html: " << quote(cl.inspect.html->string())
+            << " is the trace (see plankway inspect --help)\n";
+        cl.exitStatus = 2;
+        return cl;
+    }
     if (play->parsed()) {
         cl.command = CommandLine::Command::Play;
     } else if (run->parsed()) {
         cl.command = CommandLine::Command::Run;
+    } else if (inspect->parsed()) {
+        cl.command = CommandLine::Command::Inspect;
     } else {
         out << app.help();
     }

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "app/inspect/InspectCommand.h"
+
 namespace pw {
 
 struct PlayOptions {
@@ -41,10 +43,11 @@ std::optional<std::string> traceClash(const std::filesystem::path& trace,
 
 struct CommandLine {
     // Exit: the command line was answered (help or version, status 0) or is bad (status 2).
-    enum class Command { Exit, Play, Run } command = Command::Exit;
+    enum class Command { Exit, Play, Run, Inspect } command = Command::Exit;
     int exitStatus = 0;
     PlayOptions play;
     RunOptions run;
+    InspectOptions inspect;
 };
 
 // Parses the program's arguments. Help and version go to out; a bad command line is one line on

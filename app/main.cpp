@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
                 return pw::playGame(cl.play, pw::openTerminalView);
             case pw::CommandLine::Command::Run:
                 return runScript(cl.run);
+            case pw::CommandLine::Command::Inspect:
+                return pw::inspectTrace(cl.inspect, std::cout, std::cerr);
         }
     } catch (const std::invalid_argument& e) {
         return fail(std::string("plankway: ") + e.what(), 2);
