@@ -183,7 +183,7 @@ void writeBanners(std::ostream& out, const AdLedger& ledger) {
 }  // namespace
 
 void writeHtmlReport(std::ostream& out, const std::string& traceName, const AdLedger& ledger) {
-    const Scale scale{std::max(1.0, ledger.lastTime()), std::max(640.0, ledger.lastTime() * 2)};
+    const Scale scale{std::max(1.0, ledger.lastTime()), std::max(360.0, ledger.lastTime() * 2)};
     out << "<!doctype html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
         << "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">"
         << "<title>Adverts of " << escape(traceName) << "</title><style>" << kStyle
