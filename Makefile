@@ -39,7 +39,8 @@ play: build
 	@echo "The autopilot raced three levels. To play more, from where it stopped:"
 	@echo "  $(BUILD)/plankway play --headless --autopilot --realtime --data $(PLAY_DATA)"
 	@echo "  (Q or Ctrl-C stops; without --realtime as fast as it goes, without --autopilot"
-	@echo "  you press the buttons: P play, C continue, R retry, Q quit)"
+	@echo "  you steer with Left/Right or A/D and press the buttons: P play, C continue,"
+	@echo "  R retry, Q quit)"
 	@echo "  $(BUILD)/plankway play --help lists every option."
 
 bench: bootstrap

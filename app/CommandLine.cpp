@@ -102,7 +102,9 @@ void addPlayOptions(CLI::App& play, PlayOptions& p) {
                   "The built-in autopilot plays: it steers the runner through the same pointer "
                   "and \"Mouse X\" input a person gives, and presses the HUD's buttons; "
                   "default: off");
-    play.add_flag("--headless", p.headless, "No window: a live terminal view; default: off");
+    play.add_flag("--headless", p.headless,
+                  "No window: a live terminal view, where Left/Right or A/D steer and P, C, R "
+                  "and Q press play, continue, retry and quit; default: off");
     const std::vector<std::string> channels = channelNames();
     play.add_option("--channel", p.channel,
                     "The ad channel, one of " + joined(channels) +

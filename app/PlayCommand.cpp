@@ -8,15 +8,12 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/ButtonLookup.h"
 #include "app/GameSetup.h"
-#include "app/autopilot/Autopilot.h"
+#include "app/PlayLoop.h"
 #include "app/play/PlainView.h"
-#include "app/play/RaceWatch.h"
 #include "engine/assets/JsonInput.h"
 #include "engine/core/Runtime.h"
 #include "engine/store/SqliteStore.h"
-#include "engine/ui/Button.h"
 #include "platform/GameWindow.h"
 #include "race/levelloader.h"
 
@@ -30,34 +27,6 @@ std::filesystem::path defaultDataDir() {
         return std::filesystem::path(xdg) / "plankway";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home ? home : ".") / ".local/share/plankway";
-}
-
-// A key of the person at the terminal presses the HUD button it names; Q quits.
-void pressKey(Runtime& rt, char key) {
-    const char* names[2] = {nullptr, nullptr};
-    switch (key) {
-        case 'p':
-            names[0] = "PlayButton";
-            break;
-        case 'c':
-            names[0] = "ContinueButton";
-            names[1] = "RewardButton";
-            break;
-        case 'r':
-            names[0] = "RetryButton";
-            break;
-        case 'q':
-            gQuit = 1;
-            return;
-        default:
-            return;
-    }
-    for (const char* name : names) {
-        if (Button* button = name ? findButton(rt, name) : nullptr) {
-            button->click();
-            return;
-        }
-    }
 }
 
 }  // namespace
@@ -109,28 +78,14 @@ int playGame(const PlayOptions& options, const ViewOpener& openView) {
     // Beside a window the terminal only lists what happens; without one it is the game's view.
     std::unique_ptr<PlayView> view = openView && !window ? openView(settings) : nullptr;
     if (!view) view = std::make_unique<PlainView>(std::cout, settings);
-    RaceWatch watch(rt);
-    Autopilot autopilot(rt, options.seed);
-    if (options.autopilot) autopilot.setMode(Autopilot::Mode::Full);
+    PlayLoop loop(rt, *view, options);
     // The boot scene brings up the process-wide objects, and its loader the level asked for or
     // the stored one.
     rt.start(0);
 
-    // One frame of play: the person's keys and the autopilot's input, the frame, then what the
-    // view shows; false once the levels asked for are finished.
-    auto playFrame = [&](double seconds) {
-        if (std::optional<char> key = view->key()) pressKey(rt, *key);
-        autopilot.beforeFrame();
-        rt.runFrame(seconds);
-        if (options.levels && watch.finishedLevels() >= *options.levels) return false;
-        watch.afterFrame();
-        view->frame(watch);
-        return true;
-    };
-
     if (window) {
         // The window keeps to the display's refresh and ends the run when it is closed.
-        while (!gQuit && window->pump() && playFrame(window->frameSeconds())) window->present();
+        while (!gQuit && window->pump() && loop.frame(window->frameSeconds())) window->present();
     }
     // Headless play runs as fast as possible with 60 frames a game second, unless --realtime or
     // a person plays at the keys, when it keeps to the wall clock.
@@ -138,14 +93,12 @@ int playGame(const PlayOptions& options, const ViewOpener& openView) {
     using Clock = std::chrono::steady_clock;
     const double frame = 1.0 / 60.0;
     auto next = Clock::now();
-    while (!window && !gQuit && playFrame(frame)) {
+    while (!window && !gQuit && loop.frame(frame)) {
         if (!wallClock) continue;
         next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame));
         std::this_thread::sleep_until(next);
     }
-    watch.finish();
-    view->frame(watch);
-    view->close(watch.results());
+    loop.finish();
     if (options.trace && !traceFile.flush()) {
         std::cerr << "cannot write the trace file " << quote(options.trace->string()) << "\n";
         return 1;

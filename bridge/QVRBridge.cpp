@@ -1,5 +1,6 @@
 #include "bridge/QVRBridge.h"
 
+#include "bridge/TestAdvertCalls.h"
 #include "engine/core/Runtime.h"
 
 namespace pw {
@@ -26,7 +27,11 @@ void QVRBridge::onCreate() {
 }
 
 void QVRBridge::callHost(const std::string& method, const HostArgs& args) {
-    if (ao) runtime().host().call(method, args);
+    if (ao) {
+        runtime().host().call(method, args);
+    } else if (!runtime().platform().android) {
+        callTestAdverts(runtime(), method, args);
+    }
 }
 
 QVRBridge::param QVRBridge::getWaterFallSetting(int type) {

@@ -12,7 +12,8 @@ namespace pw {
 
 // The SDK's one door to the host activity: each ad operation is one host call by method name,
 // and the host's event messages (to the object "SDKManager") come back as the eight events.
-// Off Android there is no host activity and the host calls are skipped.
+// Off Android there is no host activity: the calls that show or take down an advert go to the
+// test adverts instead (bridge/TestAdvertCalls.h), the others are skipped.
 class QVRBridge : public Component {
   public:
     // Set once creation has finished; a copy made with it set removes itself.

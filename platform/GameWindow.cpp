@@ -6,6 +6,7 @@
 #include "engine/media/HeadlessAudio.h"
 #include "engine/media/HeadlessCapture.h"
 #include "host/SimHost.h"
+#include "platform/HapticAudio.h"
 #include "platform/ads/AdScreenOverlay.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/MixerOutput.h"
@@ -62,22 +63,30 @@ GameWindow::~GameWindow() {
     if (sim_) sim_->setScreen(nullptr);
     // The runtime may outlive the window: it goes back to the services without a device.
     runtime_.setScreenCapture(std::make_unique<HeadlessCapture>());
-    if (output_) runtime_.setAudioOutput(std::make_unique<HeadlessAudio>(runtime_.trace()));
+    if (outputSet_) runtime_.setAudioOutput(std::make_unique<HeadlessAudio>(runtime_.trace()));
     sound_.reset();
 }
 
+// The sound device's mixer when there is one (else the output without a device), and on a
+// device that vibrates the race's sounds buzz it too.
 void GameWindow::openSound(const SoundOpener& open) {
     auto mixer = std::make_shared<Mixer>(44100);
     std::string why;
     sound_ = open([mixer](float* out, int frames) { mixer->render(out, frames); }, why);
-    if (!sound_) {
+    std::unique_ptr<AudioOutput> output;
+    if (sound_) {
+        auto mixed = std::make_unique<MixerOutput>(mixer, runtime_.resources(), runtime_.trace(),
+                                                   runtime_.log());
+        output_ = mixed.get();
+        output = std::move(mixed);
+    } else {
         soundProblem_ = why + ": playing without sound";
         runtime_.log().write(soundProblem_);
-        return;
+        if (!window_->vibrates()) return;
+        output = std::make_unique<HeadlessAudio>(runtime_.trace());
     }
-    auto output = std::make_unique<MixerOutput>(mixer, runtime_.resources(), runtime_.trace(),
-                                                runtime_.log());
-    output_ = output.get();
+    if (window_->vibrates()) output = std::make_unique<HapticAudio>(std::move(output), *window_);
+    outputSet_ = true;
     runtime_.setAudioOutput(std::move(output));
 }
 

@@ -69,6 +69,7 @@ class GameWindow {
     std::unique_ptr<AdScreenOverlay> ads_;
     SimHost* sim_ = nullptr;
     MixerOutput* output_ = nullptr;  // owned by the runtime
+    bool outputSet_ = false;         // the runtime's audio output is this window's
     std::unique_ptr<AudioDevice> sound_;
     std::string soundProblem_;
     Signal<const Scene&>::Token titleToken_ = 0;

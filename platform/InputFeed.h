@@ -17,9 +17,10 @@ class UiPass;
 // overlay on top takes its presses first, and while it covers the screen the game gets none.
 class InputFeed {
   public:
-    // "Mouse X" units for a drag across the whole width: across a third of it the runner turns
-    // about 90 degrees at its default 2 degrees per unit.
-    static constexpr float kAxisPerWidth = 135.0f;
+    // "Mouse X" units for a drag across the whole width, whatever its size in pixels: across half
+    // of it the runner turns 45 degrees at its default 2 degrees per unit, so a thumb's small
+    // weave is a small correction.
+    static constexpr float kAxisPerWidth = 45.0f;
 
     InputFeed(Runtime& runtime, const UiPass& hud) : runtime_(runtime), hud_(hud) {}
     void setOverlay(Overlay* overlay) { overlay_ = overlay; }

@@ -31,6 +31,10 @@ class Window {
     virtual void present() = 0;
     // True for an OpenGL ES context, false for desktop OpenGL.
     virtual bool gles() const = 0;
+    // Whether the device in the person's hand can vibrate; none by default.
+    virtual bool vibrates() const { return false; }
+    // A buzz of that many milliseconds, where the device vibrates.
+    virtual void vibrate(int /*milliseconds*/) {}
 };
 
 }  // namespace pw

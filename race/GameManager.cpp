@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/media/Renderer.h"
 #include "engine/ui/Text.h"
+#include "race/PlatformSpawner.h"
 #include "race/PlayerScript.h"
 #include "race/aiScript.h"
 
@@ -41,7 +42,9 @@ void GameManager::onFirstRun() {
     applyTextureSet(missing);
     numberFinishBlocks();
     findRacers(missing);
-    // A level that breaks the rules plays on with what it has.
+    checkRacers(missing);
+    checkBrickSpots(missing);
+    // A level that breaks the rules plays on with what it has, and says so in this one line.
     if (!missing.empty()) logLine("GameManager: this level lacks " + joined(missing));
     ChangeCharacter();
 }
@@ -116,6 +119,46 @@ void GameManager::findRacers(std::vector<std::string>& missing) {
         });
         ai[i] = racer ? racer->getComponent<aiScript>() : nullptr;
         if (!ai[i]) missing.push_back(std::string(kAiNames[i]) + " (with an aiScript)");
+    }
+}
+
+// What the racers found need of the level: each the look it is to show, and each AI racer its
+// route group.
+void GameManager::checkRacers(std::vector<std::string>& missing) const {
+    auto look = [&missing](const ObjectRef& looks, int number, const std::string& racer) {
+        const SceneObject* parent = looks.get();
+        if (!parent || (number >= 0 && static_cast<std::size_t>(number) < parent->childCount()))
+            return;
+        missing.push_back("look " + std::to_string(number) + " of " + racer + " (it has " +
+                          std::to_string(parent->childCount()) + ")");
+    };
+    if (const PlayerScript* runner = player.get())
+        look(runner->CharactersParent, playerCharNo, "the runner");
+    const SceneObject* routes = pointsParent.get();
+    for (std::size_t i = 0; i < ai.size(); ++i) {
+        const aiScript* racer = ai[i].get();
+        if (!racer) continue;
+        look(racer->CharactersParent, racer->wayNo + 1, kAiNames[i]);
+        if (!routes || racer->wayNo < 0 || !routes->child(static_cast<std::size_t>(racer->wayNo))) {
+            missing.push_back("route group " + std::to_string(racer->wayNo) + " of " + kAiNames[i] +
+                              " (under pointsParent)");
+        }
+    }
+}
+
+// Every brick spot copies the level's brick template when it starts.
+void GameManager::checkBrickSpots(std::vector<std::string>& missing) const {
+    if (_PlatFormSpawn) return;
+    int spots = 0;
+    runtime().findFirst(
+        [&spots](SceneObject& o) {
+            spots += o.getComponent<PlatformSpawner>() != nullptr;
+            return false;
+        },
+        false);
+    if (spots > 0) {
+        missing.push_back("the brick template (_PlatFormSpawn) of its " + std::to_string(spots) +
+                          (spots == 1 ? " brick spot" : " brick spots"));
     }
 }
 

@@ -73,6 +73,8 @@ class GameManager : public Component {
     void applyTextureSet(std::vector<std::string>& missing);
     void numberFinishBlocks();
     void findRacers(std::vector<std::string>& missing);
+    void checkRacers(std::vector<std::string>& missing) const;
+    void checkBrickSpots(std::vector<std::string>& missing) const;
 
     int finalCount = 1;
     int changeBgNo = 0;

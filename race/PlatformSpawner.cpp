@@ -17,10 +17,8 @@ void PlatformSpawner::onCreate() {
 void PlatformSpawner::onFirstRun() {
     GameManager* manager = GameManager::Instance.get();
     SceneObject* original = manager ? manager->_PlatFormSpawn.get() : nullptr;
-    if (!original) {
-        logLine(object().path() + ": no brick template (GameManager._PlatFormSpawn) to copy");
-        return;
-    }
+    // Without the level's brick template (the level manager names it) the spot stays empty.
+    if (!original) return;
     SceneObject* brick = runtime().instantiate(*original);
     brick->transform().localPosition = transform().position();
     brick->transform().localRotation = transform().rotation();

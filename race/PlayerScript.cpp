@@ -5,13 +5,13 @@
 #include <optional>
 
 #include "engine/assets/JsonInput.h"
+#include "engine/core/ClampedSum.h"
 #include "engine/core/Runtime.h"
 #include "engine/media/Tween.h"
 #include "engine/physics/Collider.h"
 #include "race/GameManager.h"
 #include "race/PlatformSpawner.h"
 #include "shell/AudioManager.h"
-#include "engine/core/ClampedSum.h"
 #include "shell/canvasManager.h"
 
 namespace pw {
@@ -134,7 +134,7 @@ void PlayerScript::onTriggerEnter(Collider& other) {
     }
     // The finish glide carries the runner onto its block through whatever lies on the way;
     // the blocks it passes through are not touched by the run and pay nothing.
-    if (touched.compareTag("final") && !finishMoving_) {
+    if (touched.compareTag("final") && !glide_) {
         logLine("addPos!");
         lastPos = &touched;
         play("final");
@@ -155,19 +155,19 @@ void PlayerScript::onTriggerEnter(Collider& other) {
     }
 }
 
-// The glide onto the block touched last (or the first block), then the win.
+// The glide onto the block touched last (or the first block), then the win. Each "final" contact
+// while falling past the line, and each fall into the water after it, starts one.
 void PlayerScript::startFinishMovement() {
-    if (finishMoving_) return;
-    finishMoving_ = true;
     SceneObject* target = lastPos.get();
     if (!target) {
         winMovement();
         return;
     }
     Ref<PlayerScript> self(this);
-    Tween::move(object(), target->transform().position(), kFinishGlideSeconds).onComplete([self] {
-        if (PlayerScript* runner = self.get()) runner->winMovement();
-    });
+    glide_ = &Tween::move(object(), target->transform().position(), kFinishGlideSeconds)
+                  .onComplete([self] {
+                      if (PlayerScript* runner = self.get()) runner->winMovement();
+                  });
 }
 
 void PlayerScript::winMovement() {
@@ -185,10 +185,7 @@ void PlayerScript::failMethod() {
     end = true;
     // A beaten runner stands where it stopped: its scattered bricks must not shove it on over
     // the finish blocks, which would pay a race it lost.
-    if (Rigidbody* body = rb.get()) {
-        body->setVelocity(glm::vec3(0.0f));
-        body->isKinematic = true;
-    }
+    if (Rigidbody* body = rb.get()) body->isKinematic = true;
     callLater("failPanel", kLosePanelDelay);
 }
 

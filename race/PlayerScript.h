@@ -9,6 +9,7 @@
 #include "engine/media/AssetName.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Renderer.h"
+#include "engine/media/Tween.h"
 #include "engine/physics/Rigidbody.h"
 #include "race/RacerMechanics.h"
 #include "race/RacerRanges.h"
@@ -111,7 +112,7 @@ class PlayerScript : public Component {
     float brickCount = 0.0f;
     Ref<GameManager> gm;
     float timer = 0.0f;
-    bool finishMoving_ = false;  // the finish movement runs once
+    Ref<Tween> glide_;  // the finish glide under way, absent once it is over
     RacerMechanics<PlayerScript> mechanics_{*this};
 };
 

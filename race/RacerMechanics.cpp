@@ -216,12 +216,8 @@ PlatformSpawner* RacerMechanics<Racer>::pickUp(Collider& brick) {
 template <class Racer>
 void RacerMechanics<Racer>::showLook(int childNo) {
     SceneObject* looks = r_.CharactersParent.get();
-    if (!looks) return;
-    if (childNo < 0 || static_cast<std::size_t>(childNo) >= looks->childCount()) {
-        logLine(r_.object().name() + ": no look " + std::to_string(childNo) + " among " +
-                std::to_string(looks->childCount()) + ", the look stays as it is");
-        return;
-    }
+    // A look the racer lacks leaves the one it shows (the level manager names a missing one).
+    if (!looks || childNo < 0 || static_cast<std::size_t>(childNo) >= looks->childCount()) return;
     for (std::size_t i = 0; i < looks->childCount(); ++i) looks->child(i)->setActive(false);
     SceneObject& look = *looks->child(static_cast<std::size_t>(childNo));
     r_.playerAnim = look.getComponentInChildren<Animator>();

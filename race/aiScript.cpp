@@ -36,12 +36,10 @@ void aiScript::onFirstRun() {
     SceneObject* route =
         routes && wayNo >= 0 ? routes->child(static_cast<std::size_t>(wayNo)) : nullptr;
     pointsParent = route;
+    // Without its route group (the level manager names it) the racer stands where it is.
     if (route) {
         for (std::size_t i = 0; i < route->childCount(); ++i)
             waypoints.emplace_back(route->child(i));
-    } else {
-        logLine(object().name() + ": no route group " + std::to_string(wayNo) +
-                " under the GameManager's pointsParent");
     }
     gm = manager;
     if (SceneObject* seventh = object().child(kHiddenChild)) seventh->setActive(false);
@@ -102,8 +100,6 @@ void aiScript::onTriggerEnter(Collider& other) {
     }
     if (touched.compareTag("dead") && !waypoints.empty() && waypoints.front()) {
         transform().setPosition(waypoints.front()->transform().position());
-        // Back on the route standing: the speed of the fall does not carry on.
-        if (Rigidbody* body = rb.get()) body->setVelocity(glm::vec3(0.0f));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
@@ -20,13 +21,18 @@ void walk(SceneObject& o, const std::function<bool(SceneObject&)>& visit) {
 
 QVRTestAds::QVRTestAds() {
     expose("ShowNativeBanner", &QVRTestAds::ShowNativeBanner);
-    expose("ShowNativeInterstitial", [this](const CallArg& arg) {
-        if (const int* param = std::get_if<int>(&arg)) {
-            ShowNativeInterstitial(*param);
-        } else {
-            logLine("QVRTestAds.ShowNativeInterstitial: needs the host slot number as an integer");
-        }
-    });
+    for (const auto& [operation, method] :
+         {std::pair{"ShowNativeInterstitial", &QVRTestAds::ShowNativeInterstitial},
+          std::pair{"ShowInterstitial", &QVRTestAds::ShowInterstitial}}) {
+        expose(operation, [this, name = operation, show = method](const CallArg& arg) {
+            if (const int* param = std::get_if<int>(&arg)) {
+                (this->*show)(*param);
+            } else {
+                logLine(std::string("QVRTestAds.") + name +
+                        ": needs the host slot number as an integer");
+            }
+        });
+    }
     expose("ShowNativePatch", &QVRTestAds::ShowNativePatch);
     expose("ShowFullVideo", &QVRTestAds::ShowFullVideo);
     expose("CloseNativeBanner", &QVRTestAds::CloseNativeBanner);
@@ -85,7 +91,16 @@ void QVRTestAds::ShowNativeBanner() {
 }
 
 void QVRTestAds::ShowNativeInterstitial(int param) {
+    showInterstitial(param, "NativeInterstitialClose");
+}
+
+void QVRTestAds::ShowInterstitial(int param) {
+    showInterstitial(param, "InterstitialClose");
+}
+
+void QVRTestAds::showInterstitial(int param, const char* closeHandler) {
     nowNativeInterstitialParam = param;
+    interstitialClose_ = closeHandler;
     show(nativeInterstitial, "nativeInterstitial", "Panel");
 }
 
@@ -104,7 +119,7 @@ void QVRTestAds::CloseNativeBanner() {
 void QVRTestAds::CloseNativeInterstitial() {
     close(nativeInterstitial);
     if (SceneObject* manager = runtime().find(kManagerName)) {
-        manager->callByName("NativeInterstitialClose", std::to_string(nowNativeInterstitialParam));
+        manager->callByName(interstitialClose_, std::to_string(nowNativeInterstitialParam));
     }
 }
 

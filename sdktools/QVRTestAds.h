@@ -10,10 +10,11 @@
 
 namespace pw {
 
-// Test adverts shown in place of the host's native ones: a banner, an interstitial, a patch and a
-// full-screen video, each drawing a picture at random from `ads`. Closing the interstitial reports
-// to the ad manager by name, as the host's close event would. One object named "QVRTestAds" lives
-// across scene loads; a later one removes itself.
+// Test adverts shown in place of the host's ones off Android: a banner, an interstitial, a patch
+// and a full-screen video, each drawing a picture at random from `ads`, each with a close button.
+// The interstitial stands in for a native interstitial or a plain one; closing it reports to the
+// ad manager by name, as the host's close event of that kind would. One object named
+// "QVRTestAds" lives across scene loads; a later one removes itself.
 class QVRTestAds : public Component {
   public:
     static constexpr const char* kObjectName = "QVRTestAds";
@@ -31,6 +32,8 @@ class QVRTestAds : public Component {
 
     void ShowNativeBanner();
     void ShowNativeInterstitial(int param);
+    // The interstitial in place of a plain (not native) one: its close reports that kind's close.
+    void ShowInterstitial(int param);
     void ShowNativePatch();
     void ShowFullVideo();
     void CloseNativeBanner();
@@ -59,11 +62,14 @@ class QVRTestAds : public Component {
     // `pictureChild` (the advert itself when empty) and activates it again.
     void show(const ObjectRef& advert, const char* field, const std::string& pictureChild,
               void (QVRTestAds::*layout)(SceneObject&) = nullptr);
+    void showInterstitial(int param, const char* closeHandler);
     void bannerLayout(SceneObject& banner);
     void drawPicture(SceneObject& advert, const std::string& pictureChild);
     void close(const ObjectRef& advert);
 
     int nowNativeInterstitialParam = 0;
+    // The manager's handler of the close of the interstitial kind shown last.
+    const char* interstitialClose_ = "NativeInterstitialClose";
     bool kept_ = false;
 };
 

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "ads/facade/QVRGlobal.h"
+#include "engine/core/ClampedSum.h"
 #include "engine/core/Runtime.h"
 #include "race/GameManager.h"
 #include "race/PlayerScript.h"
 #include "shell/AndroidInterface.h"
 #include "shell/AudioManager.h"
-#include "engine/core/ClampedSum.h"
 #include "shell/HudWidgets.h"
 
 namespace pw {
@@ -77,7 +77,8 @@ void canvasManager::onFirstRun() {
     levelNo = scene ? scene->buildIndex : 0;
     if (AudioManager* audio = AudioManager::instance.get()) audio->Play("bg");
     levelShowNo = store.getInt("levelshow", 1);
-    coins = store.getInt("coins", 100);
+    coins = store.getInt("coins", kStartingCoins);
+    balanceRead_ = true;
     CoinUpdate();
     setShown(speedupBtnPrice, coins >= kSpeedPrice);
     setShown(speedupBtnAd, coins < kSpeedPrice);

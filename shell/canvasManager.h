@@ -78,6 +78,8 @@ class canvasManager : public Component {
     // Speed upgrades.
     void SpeedUp();
 
+    // Coins an advert granted once the scene of the HUD that asked for it is gone.
+    static void payLate(int amount);
     int level() const { return levelNo; }
     int speedLevel() const { return speedupLevel; }
 
@@ -119,6 +121,7 @@ class canvasManager : public Component {
 
   private:
     static constexpr int kSpeedPrice = 1000;
+    static constexpr int kStartingCoins = 100;
 
     // After the level manager (order 0), so that its runner is known when the HUD starts up.
     int runOrder() const override { return 1; }
@@ -139,6 +142,7 @@ class canvasManager : public Component {
     int speedupLevel = 0;
     int speedupMaxLevel = 50;
     bool isReward = false;
+    bool balanceRead_ = false;  // coins holds the balance (read from the store at the start)
 };
 
 }  // namespace pw

@@ -1,6 +1,8 @@
 // The manager's creation step: editor switches, bridge and tools objects, event subscriptions,
 // and the channel's placements (host init calls with slot sharing, show and close records).
 
+#include <utility>
+
 #include "ads/manager/QVROrvoAdManager.h"
 #include "ads/model/AdDataReader.h"
 #include "ads/model/QVREditorTools.h"
@@ -51,11 +53,16 @@ std::string templateId(Channel channel, const std::string& adId) {
 }  // namespace
 
 QVROrvoAdManager::QVROrvoAdManager() {
-    // The test adverts report their interstitial's close by name, with the slot's decimal text.
-    expose("NativeInterstitialClose", [this](const CallArg& arg) {
-        if (auto* text = std::get_if<std::string>(&arg)) NativeInterstitialClose(*text);
-        if (auto* number = std::get_if<int>(&arg)) NativeInterstitialClose(std::to_string(*number));
-    });
+    // The test adverts report their interstitial's close by name, with the slot's decimal text:
+    // as a native interstitial's, or as a plain one's when it stood in for that kind.
+    for (const auto& [name, method] :
+         {std::pair{"NativeInterstitialClose", &QVROrvoAdManager::NativeInterstitialClose},
+          std::pair{"InterstitialClose", &QVROrvoAdManager::InterstitialClose}}) {
+        expose(name, [this, handler = method](const CallArg& arg) {
+            if (auto* text = std::get_if<std::string>(&arg)) (this->*handler)(*text);
+            if (auto* number = std::get_if<int>(&arg)) (this->*handler)(std::to_string(*number));
+        });
+    }
 }
 
 QVROrvoAdManager* QVROrvoAdManager::Live() {

@@ -12,9 +12,6 @@ namespace {
 
 // Its numbers are a stream of their own, so that they leave the game's draws as they are.
 constexpr std::uint64_t kOwnStream = 0x5eed'a070'911e'7ull;
-// Pixels the finger moves per unit of "Mouse X"; it touches down low in the screen's middle.
-constexpr float kPixelsPerDrag = 10.0f;
-constexpr float kTouchHeight = 0.25f;
 
 glm::vec2 ground(const glm::vec3& p) {
     return {p.x, p.z};
@@ -23,7 +20,7 @@ glm::vec2 ground(const glm::vec3& p) {
 }  // namespace
 
 Autopilot::Autopilot(Runtime& runtime, std::uint64_t seed)
-    : rt_(runtime), random_(seed ^ kOwnStream), presser_(runtime, random_) {}
+    : rt_(runtime), random_(seed ^ kOwnStream), finger_(runtime), presser_(runtime, random_) {}
 
 Autopilot::~Autopilot() = default;
 
@@ -35,7 +32,7 @@ std::optional<Autopilot::Mode> Autopilot::modeNamed(const std::string& name) {
 }
 
 void Autopilot::setMode(Mode mode) {
-    if (mode == Mode::Off) lift();
+    if (mode == Mode::Off) finger_.lift();
     mode_ = mode;
 }
 
@@ -51,38 +48,22 @@ void Autopilot::steer() {
     if (!runner) runner = rt_.find("Player");
     PlayerScript* script = runner ? runner->getComponent<PlayerScript>() : nullptr;
     if (!script || !runner->activeInHierarchy() || script->hasEnded()) {
-        lift();
+        finger_.lift();
         return;
     }
     if (!(ObjectRef(runner) == runner_)) startRoute(*runner);
-    Input& input = rt_.input();
-    if (!held_) {
-        const Platform& screen = rt_.platform();
-        finger_ = {screen.screenWidth * 0.5f, screen.screenHeight * kTouchHeight};
-        input.queuePointerPosition(finger_);
-        input.queuePointer(true);
-        held_ = true;
-    }
-    float drag = 0.0f;
+    finger_.press();
+    float widths = 0.0f;
     // While an advert holds the game nothing moves, and a player waits for it with the finger
     // still.
     if (script->hasStarted() && rt_.time().timeScale() > 0.0) {
         glm::vec3 forward = runner->transform().forward();
         auto heading =
             static_cast<float>(std::atan2(forward.x, forward.z) * 180.0 / std::numbers::pi);
-        drag = steering_->drag(ground(runner->transform().position()), heading,
-                               rt_.time().realDeltaTime());
+        widths = steering_->drag(ground(runner->transform().position()), heading,
+                                 rt_.time().realDeltaTime());
     }
-    input.setAxis("Mouse X", drag);
-    finger_.x += drag * kPixelsPerDrag;
-    input.queuePointerPosition(finger_);
-}
-
-void Autopilot::lift() {
-    if (!held_) return;
-    rt_.input().queuePointer(false);
-    rt_.input().setAxis("Mouse X", 0.0f);
-    held_ = false;
+    finger_.drag(widths);
 }
 
 void Autopilot::startRoute(SceneObject& runner) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Finger.h"
 #include "app/autopilot/HudPresser.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
@@ -37,7 +38,6 @@ class Autopilot {
 
   private:
     void steer();
-    void lift();
     void startRoute(SceneObject& runner);
 
     Runtime& rt_;
@@ -45,8 +45,7 @@ class Autopilot {
     Mode mode_ = Mode::Off;
     ObjectRef runner_;
     std::unique_ptr<RouteSteering> steering_;
-    bool held_ = false;
-    glm::vec2 finger_{0.0f};  // where the finger touches the screen, pixels
+    Finger finger_;
     HudPresser presser_;
 };
 

@@ -23,23 +23,31 @@ constexpr int kCharacterPrice = 500;
 
 }  // namespace
 
-HudPresser::HudPresser(Runtime& runtime, Random& random) : rt_(runtime), random_(random) {}
+HudPresser::HudPresser(Runtime& runtime, Random& random)
+    : rt_(runtime), random_(random), adverts_(runtime) {}
 
 void HudPresser::beforeFrame() {
     canvasManager* hud = canvasManager::Instance.get();
     if (!hud) return;
     if (!(Ref<canvasManager>(hud) == hud_)) startLevel(*hud);
     const double now = rt_.time().realTime();
+    // An advert over the game is closed before anything else is pressed.
+    if (const CoveringAdverts::Advert* advert = adverts_.onScreen();
+        advert && pending_ != advert->closeButton) {
+        think(advert->closeButton, now);
+    }
     if (!pending_.empty()) {
         if (now < dueAt_) return;
         press(pending_, now);
         pending_.clear();
         return;
     }
-    if (Choice next = choose(now)) {
-        pending_ = *next;
-        dueAt_ = now + random_.range(kThinkMin, kThinkMax);
-    }
+    if (Choice next = choose(now)) think(*next, now);
+}
+
+void HudPresser::think(const std::string& button, double now) {
+    pending_ = button;
+    dueAt_ = now + random_.range(kThinkMin, kThinkMax);
 }
 
 // A retry keeps the count of losses on the level; any other level starts it again.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/CoveringAdverts.h"
 #include "engine/core/Ref.h"
 
 namespace pw {
@@ -12,10 +13,11 @@ class Runtime;
 class canvasManager;
 
 // Presses the HUD's buttons by name as a person playing on would, after a moment's thought:
-// play; after a win the double-coins advert when it is offered (waiting for its reward), then
-// continue, or the reward panel's button; retry after a loss, and skip by advert after a second
-// loss of the same level; every few won levels, before playing, a speed level or a character
-// when the coins shown are enough (the first speed level by advert when they are not).
+// first the close button of a test advert that covers the game; play; after a win the double-coins
+// advert when it is offered (waiting for its reward), then continue, or the reward panel's button;
+// retry after a loss, and skip by advert after a second loss of the same level; every few won
+// levels, before playing, a speed level or a character when the coins shown are enough (the first
+// speed level by advert when they are not).
 class HudPresser {
   public:
     HudPresser(Runtime& runtime, Random& random);
@@ -28,6 +30,7 @@ class HudPresser {
 
     void startLevel(canvasManager& hud);
     Choice choose(double now);
+    void think(const std::string& button, double now);
     Choice onWinPanel(double now);
     Choice onLosePanel(double now);
     Choice inShop();
@@ -40,6 +43,7 @@ class HudPresser {
 
     Runtime& rt_;
     Random& random_;
+    CoveringAdverts adverts_;
     Ref<canvasManager> hud_;
     std::map<std::string, ObjectRef> objects_;  // the level's HUD objects by name
     std::string pending_;                       // the button about to be pressed

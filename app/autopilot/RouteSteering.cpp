@@ -17,9 +17,10 @@ constexpr double kReactionMin = 0.15, kReactionMax = 0.3;
 constexpr float kLookAheadSeconds = 0.8f;
 constexpr float kLookAheadMin = 3.0f;
 constexpr float kPassReach = 1.0f;
-// Drag per degree of heading error per second, and the fastest drag a finger makes.
-constexpr float kDragPerDegreeSecond = 1.0f;
-constexpr float kMaxDragPerSecond = 25.0f;
+// How fast the finger moves per degree of heading error, and the fastest it moves, in screen
+// widths a second: about half the screen's width a second at most.
+constexpr float kWidthsPerDegreeSecond = 1.0f / 45.0f;
+constexpr float kMaxWidthsPerSecond = 25.0f / 45.0f;
 // The aim wanders off the line by about this much, changing over about this many seconds.
 constexpr float kAimSpread = 0.6f;
 constexpr double kAimDriftSeconds = 1.2;
@@ -89,8 +90,8 @@ float RouteSteering::drag(glm::vec2 at, float headingDegrees, double seconds) {
     if (random_.value() < kStillPerSecond * seconds) {
         stillFor_ = random_.range(static_cast<float>(kStillMin), static_cast<float>(kStillMax));
     }
-    float most = kMaxDragPerSecond * static_cast<float>(seconds);
-    return std::clamp(kDragPerDegreeSecond * error * static_cast<float>(seconds), -most, most);
+    float most = kMaxWidthsPerSecond * static_cast<float>(seconds);
+    return std::clamp(kWidthsPerDegreeSecond * error * static_cast<float>(seconds), -most, most);
 }
 
 const RouteSteering::Sighting& RouteSteering::reactingTo() const {

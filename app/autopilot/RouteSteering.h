@@ -18,8 +18,8 @@ class RouteSteering {
     // `random`, which it keeps drawing from while it steers.
     RouteSteering(glm::vec2 start, std::vector<glm::vec2> route, Random& random);
 
-    // The horizontal drag ("Mouse X") for a frame of `seconds`, the runner being at `at` with
-    // heading `headingDegrees` now.
+    // How far the finger moves sideways in a frame of `seconds`, in screen widths (positive to
+    // the right), the runner being at `at` with heading `headingDegrees` now.
     float drag(glm::vec2 at, float headingDegrees, double seconds);
 
     double reactionSeconds() const { return reaction_; }

@@ -51,6 +51,19 @@ std::string statusLine(const RaceStatus& status) {
     return line + formatted("speed %.1f | %d coins", status.runnerSpeed, status.coins);
 }
 
+std::string runnerLine(const RaceStatus& status) {
+    auto side = [](float v, const char* pattern) {
+        if (std::abs(v) < 0.5f) return std::string("straight");
+        return formatted(pattern, std::abs(v), v > 0 ? "right" : "left");
+    };
+    std::string across = std::abs(status.runnerAcross) < 0.05f
+                             ? std::string("on the middle")
+                             : formatted("%.1f %s of the middle", std::abs(status.runnerAcross),
+                                         status.runnerAcross > 0 ? "right" : "left");
+    return formatted("runner: speed %.1f, heading %s, %s", status.runnerSpeed,
+                     side(status.runnerHeading, "%.0f degrees %s").c_str(), across.c_str());
+}
+
 std::string racerRow(const RacerLine& racer, int barWidth) {
     int filled = static_cast<int>(std::lround(racer.progress / 100.0f * barWidth));
     filled = filled < 0 ? 0 : filled > barWidth ? barWidth : filled;
@@ -95,7 +108,7 @@ std::vector<std::string> resultTable(const std::vector<LevelResult>& results) {
 
 std::string keyHint(bool autopilot) {
     if (autopilot) return "autopilot: it steers and presses the buttons; Q quits";
-    return "keys: P play, C continue, R retry, Q quit";
+    return "keys: Left/Right or A/D steer, P play, C continue, R retry, X close the advert, Q quit";
 }
 
 }  // namespace pw

@@ -14,6 +14,9 @@ std::string eventLine(const RaceEvent& event);
 std::string levelTitle(const RaceStatus& status);
 // "Player 48% 5 bricks | Ai 40% 2 bricks | ... | speed 15.0 | 1250 coins"
 std::string statusLine(const RaceStatus& status);
+// "runner: speed 10.0, heading 12 degrees right, 0.8 right of the middle" (or "heading
+// straight", "on the middle"): what the steering keys change
+std::string runnerLine(const RaceStatus& status);
 // One racer's row: name, bar, share, bricks and state, in `barWidth` marks of bar.
 std::string racerRow(const RacerLine& racer, int barWidth);
 // "level 7: won in 24.1 s, +650 coins, 1250 coins in all, speed level 2, 3 characters"

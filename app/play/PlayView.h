@@ -22,7 +22,8 @@ class PlayView {
     virtual ~PlayView() = default;
     // After each frame: what happened, the levels that ended, the race as it stands.
     virtual void frame(RaceWatch& watch) = 0;
-    // A key pressed since the last call ('p', 'c', 'r', 'q', lower case), if any.
+    // A key pressed since the last call, lower case ('p', 'c', 'r', 'x', 'q'; the steering keys
+    // Left and Right as 'a' and 'd'), if any.
     virtual std::optional<char> key() = 0;
     // The person at the keys can press them.
     virtual bool readsKeys() const = 0;

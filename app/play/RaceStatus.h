@@ -31,6 +31,8 @@ struct RaceStatus {
     int textureSet = -1;   // -1 until the level manager runs
     std::vector<RacerLine> racers;
     float runnerSpeed = 0.0f;
+    float runnerHeading = 0.0f;  // degrees off straight along the course, positive to the right
+    float runnerAcross = 0.0f;   // scene units right of the course's middle line
     int coins = 0;
     int speedLevel = 0;
     int characters = 0;
@@ -39,6 +41,8 @@ struct RaceStatus {
     Outcome outcome = Outcome::Unfinished;
     double raceSeconds = 0.0;  // since the start, or until the outcome
     double clock = 0.0;        // the level's clock
+    std::string waitingFor;    // what the held game waits for ("the test interstitial to be
+                               // closed"); empty while it runs
 };
 
 // One level played, as the line at its end and the closing table give it.

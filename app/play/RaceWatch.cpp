@@ -1,7 +1,10 @@
 #include "app/play/RaceWatch.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/trigonometric.hpp>
 #include <optional>
+
 #include "app/play/PlayText.h"
 #include "engine/assets/JsonInput.h"
 
@@ -54,7 +57,7 @@ const char* outcomeName(Outcome outcome) {
     return "unfinished";
 }
 
-RaceWatch::RaceWatch(Runtime& runtime) : rt_(runtime) {
+RaceWatch::RaceWatch(Runtime& runtime) : rt_(runtime), testAdverts_(runtime) {
     coins_ = rt_.store().getInt("coins", kStartingCoins);
     speed_ = rt_.store().getInt("speed", 0);
     token_ = rt_.trace().written.subscribe([this](const TraceJson& e) { onTrace(e); });
@@ -192,6 +195,7 @@ void RaceWatch::bind() {
 void RaceWatch::afterFrame() {
     if (!bound_) bind();
     ++polls_;
+    watchTestAdverts();
     if (!isLevel_) return;
     // The level manager applies the texture set when it first runs, in the level's first frame.
     if (!textureTold_ && polls_ > 1) {
@@ -231,6 +235,27 @@ void RaceWatch::watchRunner() {
     }
 }
 
+// Off Android the test adverts stand in for the host's; one that pauses the game holds it until
+// its close button is pressed.
+void RaceWatch::watchTestAdverts() {
+    const CoveringAdverts::Advert* up = testAdverts_.onScreen();
+    if (up != testAdvert_) {
+        if (testAdvert_) emit(std::string("advert: ") + testAdvert_->what + " closed");
+        if (up) emit(std::string("advert: ") + up->what + " shows");
+        testAdvert_ = up;
+        toldWait_ = false;
+    }
+    if (!toldWait_ && !waitingFor().empty()) {
+        toldWait_ = true;
+        emit("the game waits for " + waitingFor());
+    }
+}
+
+std::string RaceWatch::waitingFor() const {
+    if (!testAdvert_ || rt_.time().timeScale() > 0.0) return "";
+    return std::string("the ") + testAdvert_->what + " to be closed";
+}
+
 void RaceWatch::decide(Outcome outcome) {
     if (outcome_ != Outcome::Unfinished) return;
     outcome_ = outcome;
@@ -261,7 +286,12 @@ RaceStatus RaceWatch::status() const {
     s.isLevel = isLevel_;
     if (GameManager* gm = GameManager::Instance.get()) {
         s.textureSet = gm->matNo;
-        if (PlayerScript* runner = gm->player.get()) s.runnerSpeed = runner->currentSpeed();
+        if (PlayerScript* runner = gm->player.get()) {
+            s.runnerSpeed = runner->currentSpeed();
+            glm::vec3 forward = runner->transform().forward();
+            s.runnerHeading = glm::degrees(std::atan2(forward.x, forward.z));
+            s.runnerAcross = runner->transform().position().x;
+        }
     }
     for (const RacerTrack& racer : racers_) s.racers.push_back(racer.line());
     s.coins = coins_;
@@ -272,6 +302,7 @@ RaceStatus RaceWatch::status() const {
     s.outcome = outcome_;
     s.raceSeconds = raceSeconds();
     s.clock = clock();
+    s.waitingFor = waitingFor();
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CoveringAdverts.h"
 #include "app/play/RaceStatus.h"
 #include "app/play/RacerTrack.h"
 #include "engine/core/Signal.h"
@@ -16,7 +17,8 @@ class Runtime;
 // Follows a run of the game for the play view, reading only what the scene shows and what the
 // trace and the log say: the level and its texture set, each racer's progress bar, bricks,
 // falls and arrival, the runner's speed, the coins and what pays them, the purchases, the
-// adverts the SDK shows and how they end, and one result for each level played.
+// adverts the SDK shows and how they end (and what a test advert that holds the game waits
+// for), and one result for each level played.
 class RaceWatch {
   public:
     explicit RaceWatch(Runtime& runtime);
@@ -53,6 +55,9 @@ class RaceWatch {
     void onHostCall(const std::string& method, const TraceJson& args);
     void bind();
     void watchRunner();
+    void watchTestAdverts();
+    // The close that the game waits for while a test advert holds it; empty when none.
+    std::string waitingFor() const;
     void decide(Outcome outcome);
     void endLevel(bool movedOn);
     void emit(const std::string& text, RaceEvent::Kind kind = RaceEvent::Kind::Happening);
@@ -85,6 +90,9 @@ class RaceWatch {
     int slots_ = 0;
     std::set<std::string> owned_;
     std::map<int, std::string> adverts_;  // host slot -> what kind of advert it shows
+    CoveringAdverts testAdverts_;
+    const CoveringAdverts::Advert* testAdvert_ = nullptr;  // the one on screen
+    bool toldWait_ = false;
     std::vector<RaceEvent> events_;
     std::vector<LevelResult> results_;
     int finished_ = 0;

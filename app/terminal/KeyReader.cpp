@@ -3,7 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <cctype>
+#include "app/play/TerminalKeys.h"
 
 namespace pw {
 
@@ -24,10 +24,12 @@ KeyReader::~KeyReader() {
 
 std::optional<char> KeyReader::read() {
     pollfd in{STDIN_FILENO, POLLIN, 0};
-    if (poll(&in, 1, 0) <= 0 || !(in.revents & POLLIN)) return std::nullopt;
-    char c = 0;
-    if (::read(STDIN_FILENO, &c, 1) != 1) return std::nullopt;
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (poll(&in, 1, 0) > 0 && (in.revents & POLLIN)) {
+        char bytes[64];
+        ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
+        if (n > 0) pending_.append(bytes, static_cast<std::size_t>(n));
+    }
+    return takeKey(pending_);
 }
 
 }  // namespace pw

@@ -2,6 +2,7 @@
 #include <termios.h>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace pw {
 
@@ -15,13 +16,15 @@ class KeyReader {
     KeyReader(const KeyReader&) = delete;
     KeyReader& operator=(const KeyReader&) = delete;
 
-    // A key pressed and not read yet, lower case; none when there is none.
+    // A key pressed and not read yet, lower case, Left and Right as 'a' and 'd'; none when there
+    // is none.
     std::optional<char> read();
 
   private:
     explicit KeyReader(const termios& saved) : saved_(saved) {}
 
     termios saved_;
+    std::string pending_;  // bytes read and not taken as keys yet
 };
 
 }  // namespace pw

@@ -23,6 +23,7 @@ void putLine(int row, const std::string& text, int width) {
 std::string phase(const RaceStatus& s) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f s", s.raceSeconds);
+    if (!s.waitingFor.empty()) return "waiting for " + s.waitingFor;
     if (!s.isLevel) return "";
     if (s.outcome != Outcome::Unfinished)
         return std::string(outcomeName(s.outcome)) + " in " + seconds;
@@ -81,10 +82,10 @@ void ScreenView::draw(const RaceStatus& s) {
     putLine(row++, "Plankway  " + levelTitle(s) + "   " + phase(s), cols);
     attroff(A_BOLD);
     char money[160];
-    std::snprintf(money, sizeof money,
-                  "coins %d   speed level %d   characters %d of %d   runner speed %.1f", s.coins,
-                  s.speedLevel, s.characters, s.slots, s.runnerSpeed);
+    std::snprintf(money, sizeof money, "coins %d   speed level %d   characters %d of %d", s.coins,
+                  s.speedLevel, s.characters, s.slots);
     putLine(row++, money, cols);
+    if (s.isLevel) putLine(row++, runnerLine(s), cols);
     ++row;
     int bar = std::max(10, std::min(40, cols - 40));
     for (const RacerLine& r : s.racers) putLine(row++, racerRow(r, bar), cols);
@@ -113,6 +114,8 @@ void ScreenView::draw(const RaceStatus& s) {
 std::optional<char> ScreenView::key() {
     if (!terminal_ || !keys_) return std::nullopt;
     int c = getch();
+    if (c == KEY_LEFT) return 'a';
+    if (c == KEY_RIGHT) return 'd';
     if (c == ERR || c < 0 || c > 127) return std::nullopt;
     return static_cast<char>(std::tolower(c));
 }

@@ -53,6 +53,7 @@ class Runtime {
     std::uint64_t id() const { return id_; }
 
     Time& time() { return time_; }
+    const Time& time() const { return time_; }
     Input& input() { return input_; }
     Random& random() { return random_; }
     Platform& platform() { return platform_; }

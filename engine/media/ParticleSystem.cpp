@@ -14,7 +14,7 @@ void ParticleSystem::play() {
     playTime_ = 0.0;
     int room = std::max(0, maxParticles - static_cast<int>(particles_.size()));
     int count = std::min(std::max(burstCount, 0), room);
-    glm::vec3 origin = transform().position();
+    glm::vec3 origin = transform().position() + transform().rotation() * shapeOffset;
     for (int i = 0; i < count; ++i) {
         Particle p;
         p.position = origin;
@@ -27,6 +27,11 @@ void ParticleSystem::play() {
 
 void ParticleSystem::stop() {
     playing_ = false;
+}
+
+float ParticleSystem::sizeOf(const Particle& p) const {
+    float age = p.startLifetime > 0.0f ? 1.0f - p.remainingLifetime / p.startLifetime : 0.0f;
+    return startSize * (1.0f + (endSizeScale - 1.0f) * std::clamp(age, 0.0f, 1.0f));
 }
 
 void ParticleSystem::setParticles(std::vector<Particle> particles) {
@@ -73,6 +78,8 @@ void ParticleSystem::fields(FieldTable<ParticleSystem>& t) {
         .field("gravity", &ParticleSystem::gravity)
         .field("startColor", &ParticleSystem::startColor, kUnitRange)
         .field("startSize", &ParticleSystem::startSize)
+        .field("endSizeScale", &ParticleSystem::endSizeScale)
+        .field("shapeOffset", &ParticleSystem::shapeOffset)
         .field("space", &ParticleSystem::space);
 }
 

@@ -25,9 +25,11 @@ struct EnumNames<ParticleSpace> {
         {ParticleSpace::World, "World"}, {ParticleSpace::Screen, "Screen"}};
 };
 
-// A burst of particles at time 0 of each play, at the object's position, flying out at the start
-// speed within `spread` degrees of the object's up direction (in the screen's plane for screen
-// space), pulled by `gravity` and gone after their lifetime. Simulated once a frame in game time.
+// A burst of particles at time 0 of each play, at the object's position (moved by `shapeOffset`
+// in the object's frame), flying out at the start speed within `spread` degrees of the object's
+// up direction (in the screen's plane for screen space), pulled by `gravity`, growing or
+// shrinking from `startSize` to `endSizeScale` times it, and gone after their lifetime.
+// Simulated once a frame in game time.
 class ParticleSystem : public Component {
   public:
     float duration = 1.0f;  // seconds a play lasts
@@ -38,7 +40,9 @@ class ParticleSystem : public Component {
     float spread = 25.0f;
     glm::vec3 gravity{0.0f};  // acceleration in the space's units per second squared
     Color startColor{1.0f};
-    float startSize = 0.5f;  // a particle's drawn diameter, in the space's units
+    float startSize = 0.5f;       // a particle's drawn diameter, in the space's units
+    float endSizeScale = 1.0f;    // its diameter as its lifetime ends, as a multiple of startSize
+    glm::vec3 shapeOffset{0.0f};  // where bursts start, from the object's position, unscaled
     ParticleSpace space = ParticleSpace::World;
 
     // Starts a play from time 0 (again, when playing): the burst goes out at once.
@@ -49,6 +53,8 @@ class ParticleSystem : public Component {
     bool isPlaying() const { return playing_; }
 
     const std::vector<Particle>& particles() const { return particles_; }
+    // A live particle's drawn diameter now.
+    float sizeOf(const Particle& p) const;
     // Replaces the live particles (a shorter list removes the ones beyond it).
     void setParticles(std::vector<Particle> particles);
 

@@ -56,7 +56,11 @@ std::array<RunnerPart, kRunnerParts> poseRunner(const RunnerControls& c, float p
     float armOut = 0.08f;
     float leftArm = armSwing, rightArm = -armSwing;
     float leftLeg = legSwing, rightLeg = -legSwing;
-    if (c.hasPlanks) leftArm = rightArm = 1.4f;  // both arms forward under the stack
+    if (c.hasPlanks) {
+        // Both hands up behind the head, holding the stack on the back.
+        leftArm = rightArm = 3.5f;
+        armOut = 0.35f;
+    }
     if (c.inJump) {
         leftLeg = 0.9f;
         rightLeg = -0.4f;

@@ -19,9 +19,19 @@ glm::mat4 localMatrix(const Transform& t) {
     return glm::scale(m, t.localScale);
 }
 
-void walk(SceneGather& g, SceneObject& o, const glm::mat4& parent) {
+// Racers carry the tags the finish line reads; only their components are asked for a stack.
+bool isRacer(const SceneObject& o) {
+    return o.compareTag("Player") || o.compareTag("ai");
+}
+
+// `stretch`, when given, is drawn in the object's own frame: a carried stack's look.
+void walk(SceneGather& g, SceneObject& o, const glm::mat4& parent, double seconds,
+          const glm::mat4* stretch = nullptr) {
     if (!o.activeSelf()) return;
     glm::mat4 world = parent * localMatrix(o.transform());
+    if (stretch) world *= *stretch;
+    const SceneObject* stack = nullptr;
+    glm::mat4 look(1.0f);
     for (const auto& c : o.components()) {
         Component* component = c.get();
         if (component->destroyed() || !component->enabled()) continue;
@@ -35,9 +45,14 @@ void walk(SceneGather& g, SceneObject& o, const glm::mat4& parent) {
             g.labels.emplace_back(text, world);
         } else if (auto* p = dynamic_cast<ParticleSystem*>(component)) {
             (p->space == ParticleSpace::Screen ? g.screenParticles : g.worldParticles).push_back(p);
+        } else if (!stack && isRacer(o)) {
+            stack = g.stacks.holderOf(*component, seconds, look);
         }
     }
-    for (std::size_t i = 0; i < o.childCount(); ++i) walk(g, *o.child(i), world);
+    for (std::size_t i = 0; i < o.childCount(); ++i) {
+        SceneObject& child = *o.child(i);
+        walk(g, child, world, seconds, &child == stack ? &look : nullptr);
+    }
 }
 
 }  // namespace
@@ -48,7 +63,9 @@ void SceneGather::collect(const Runtime& runtime) {
     worldParticles.clear();
     screenParticles.clear();
     canvases.clear();
-    runtime.forEachRoot([this](SceneObject& root) { walk(*this, root, glm::mat4(1.0f)); });
+    double seconds = runtime.time().gameTime();
+    runtime.forEachRoot(
+        [this, seconds](SceneObject& root) { walk(*this, root, glm::mat4(1.0f), seconds); });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
 }

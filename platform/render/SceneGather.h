@@ -2,6 +2,8 @@
 #include <glm/mat4x4.hpp>
 #include <vector>
 
+#include "platform/render/StackLook.h"
+
 namespace pw {
 
 class Canvas;
@@ -11,7 +13,8 @@ class Runtime;
 class Text;
 
 // What one frame draws, gathered in one walk over the active objects: renderers, world labels
-// and particle systems with their objects' world matrices, and the screen's canvases.
+// and particle systems with their objects' world matrices (the racers' carried stacks as they
+// look), and the screen's canvases.
 struct SceneGather {
     std::vector<std::pair<Renderer*, glm::mat4>> renderers;
     std::vector<std::pair<Text*, glm::mat4>> labels;
@@ -23,6 +26,8 @@ struct SceneGather {
 
     // Refills the lists (their storage is kept from frame to frame).
     void collect(const Runtime& runtime);
+
+    StackLook stacks;
 };
 
 }  // namespace pw

@@ -101,8 +101,8 @@ void UiPass::drawWidgets(SceneObject& object, const Rect& rect, const Affine& af
 }
 
 void UiPass::drawParticles(const ParticleSystem& system) {
-    float r = system.startSize * 0.5f;
     for (const Particle& p : system.particles()) {
+        float r = system.sizeOf(p) * 0.5f;
         glm::vec2 c(p.position);
         painter_->batch().quad({glm::vec3(c.x - r, c.y - r, 0), glm::vec3(c.x + r, c.y - r, 0),
                                 glm::vec3(c.x + r, c.y + r, 0), glm::vec3(c.x - r, c.y + r, 0)},

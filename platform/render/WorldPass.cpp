@@ -164,8 +164,8 @@ void WorldPass::drawParticles(const SceneGather& scene, Painter& painter, const 
     glm::vec3 right = camera.transform().right();
     glm::vec3 up = camera.transform().up();
     for (const ParticleSystem* system : scene.worldParticles) {
-        float r = system->startSize * 0.5f;
         for (const Particle& p : system->particles()) {
+            float r = system->sizeOf(p) * 0.5f;
             float life = p.startLifetime > 0.0f ? p.remainingLifetime / p.startLifetime : 1.0f;
             glm::vec4 color = p.color;
             color.a *= std::clamp(life * 3.0f, 0.0f, 1.0f);

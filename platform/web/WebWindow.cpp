@@ -31,6 +31,15 @@ EM_JS(void, pwWatchBackGesture, (), {
 
 EM_JS(void, pwSetTitle, (const char* title), { document.title = UTF8ToString(title); });
 
+EM_JS(int, pwCanVibrate, (), { return typeof navigator.vibrate == "function" ? 1 : 0; });
+
+// Browsers take a vibration only after the person used the page; where the browser tells, it
+// decides, else the window's own record of a press.
+EM_JS(void, pwVibrate, (int milliseconds, int touched), {
+    const used = navigator.userActivation ? navigator.userActivation.hasBeenActive : touched;
+    if (used) navigator.vibrate(milliseconds);
+});
+
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void pwWebBack() {
@@ -48,6 +57,11 @@ WebWindow::WebWindow() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, onKey);
     gBackTarget = this;
     pwWatchBackGesture();
+    vibrates_ = pwCanVibrate() != 0;
+}
+
+void WebWindow::vibrate(int milliseconds) {
+    if (vibrates_) pwVibrate(milliseconds, touched_ ? 1 : 0);
 }
 
 WebWindow::~WebWindow() {
@@ -73,7 +87,7 @@ glm::vec2 WebWindow::toScreen(glm::vec2 css) const {
 void WebWindow::pointer(WindowEvent::Type type, glm::vec2 css) {
     glm::vec2 p = toScreen(css);
     float dx = type == WindowEvent::Type::PointerMove && held_ ? p.x - last_.x : 0.0f;
-    if (type == WindowEvent::Type::PointerDown) held_ = true;
+    if (type == WindowEvent::Type::PointerDown) held_ = touched_ = true;
     if (type == WindowEvent::Type::PointerUp) held_ = false;
     last_ = p;
     queue(WindowEvent::pointer(type, p, dx));
@@ -121,6 +135,7 @@ EM_BOOL WebWindow::onMouse(int type, const EmscriptenMouseEvent* event, void* se
 
 EM_BOOL WebWindow::onKey(int, const EmscriptenKeyboardEvent* event, void* self) {
     auto& w = *static_cast<WebWindow*>(self);
+    w.touched_ = true;
     if (event->repeat) return EM_FALSE;
     std::string key = event->key;
     if (key == "Escape" || key == "Backspace" || key == "BrowserBack" || key == "GoBack") {

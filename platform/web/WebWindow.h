@@ -26,6 +26,10 @@ class WebWindow final : public Window {
     void setTitle(const std::string& title) override;
     void present() override {}
     bool gles() const override { return true; }
+    // Where the browser has the Vibration API; a buzz only once the person has touched the page
+    // (browsers refuse, and complain, before).
+    bool vibrates() const override { return vibrates_; }
+    void vibrate(int milliseconds) override;
 
     // The back gesture, from the page's script.
     void back() { queue(WindowEvent::keyDown("Escape")); }
@@ -46,6 +50,8 @@ class WebWindow final : public Window {
     bool held_ = false;
     long touch_ = -1;  // the finger that is the pointer
     glm::vec2 last_{0.0f};
+    bool vibrates_ = false;
+    bool touched_ = false;  // a press or a key came since the page opened
 };
 
 }  // namespace pw

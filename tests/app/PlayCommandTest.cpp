@@ -61,6 +61,46 @@ TEST(PlayCommand, PlainLinesTellTheRunAndTheNextRunResumesWhereItStopped) {
     EXPECT_EQ(stored(dir, "level"), 9);
 }
 
+struct OffAndroidCase {
+    const char* channel;
+    bool pauses;  // a test advert holds the game within the two levels
+};
+
+class OffAndroid : public testing::TestWithParam<OffAndroidCase> {};
+
+// Without a host activity the test adverts stand in for the network's; the autopilot closes each
+// one that covers the game through its close button, as a person would, and two levels end.
+TEST_P(OffAndroid, TheAutopilotClosesTheTestAdvertsAndTwoLevelsEnd) {
+    const OffAndroidCase& c = GetParam();
+    TempAssets dir;
+    ProgramResult r = plankway(dir,
+                               std::string("play --host none --autopilot --levels 2 --headless "
+                                           "--channel ") +
+                                   c.channel + " --data " + (dir.root() / "data").string(),
+                               "timeout 60 ");
+    ASSERT_EQ(r.status, 0) << r.err << r.out;
+    std::vector<std::string> out = lines(r.out);
+    EXPECT_EQ(stored(dir, "level"), 3);
+    int shown = 0, closed = 0;
+    for (const std::string& l : out) {
+        shown += l.ends_with("] advert: test interstitial shows");
+        closed += l.ends_with("] advert: test interstitial closed");
+    }
+    EXPECT_EQ(shown, closed);
+    const bool waited = r.out.find("] the game waits for the test interstitial to be closed\n") !=
+                        std::string::npos;
+    EXPECT_EQ(waited, c.pauses);
+    EXPECT_GE(shown, c.pauses ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Channels, OffAndroid,
+    testing::Values(OffAndroidCase{"NONE", false}, OffAndroidCase{"OPPO", true},
+                    OffAndroidCase{"VIVO", false}, OffAndroidCase{"XIAOMI", true},
+                    OffAndroidCase{"HUAWEI", false}, OffAndroidCase{"TOPON", false},
+                    OffAndroidCase{"P_233", false}, OffAndroidCase{"P_4399", false}),
+    [](const auto& info) { return std::string(info.param.channel); });
+
 // Ctrl-C once the first level is behind it.
 TEST(PlayCommand, InterruptedItEndsWithTheTableAndTheStoreIntact) {
     TempAssets dir;

@@ -5,20 +5,22 @@
 
 #include "app/autopilot/RouteSteering.h"
 #include "engine/core/Random.h"
+#include "platform/InputFeed.h"
 
-// The autopilot's finger on a runner that turns by 2 degrees per unit of drag and runs at a
-// steady speed, as the level's runner does with its default turn rate.
+// The autopilot's finger on a runner that turns as the window's input and the level's runner
+// turn it (2 degrees per unit of "Mouse X") and runs at a steady speed.
 
 namespace pw {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr float kTurnPerDrag = 2.0f;
+constexpr float kTurnPerWidth = InputFeed::kAxisPerWidth * 2.0f;
+constexpr float kFastestFinger = 0.6f;  // screen widths a second
 
 struct Drive {
     float worstOff = 0.0f;  // furthest from the route's line once on it
     float meanOff = 0.0f;
-    float biggestDrag = 0.0f;
+    float biggestDrag = 0.0f;  // screen widths in a frame
     bool turnedBack = false;
     glm::vec2 end{0.0f};
 };
@@ -34,7 +36,7 @@ Drive runStraight(float speed, std::uint64_t seed, glm::vec2 at, float heading, 
     for (double t = 0.0; t < seconds; t += kFrame) {
         float drag = steering.drag(at, heading, kFrame);
         run.biggestDrag = std::max(run.biggestDrag, std::abs(drag));
-        heading += drag * kTurnPerDrag;
+        heading += drag * kTurnPerWidth;
         float rad = heading * std::numbers::pi_v<float> / 180.0f;
         glm::vec2 step(std::sin(rad), std::cos(rad));
         run.turnedBack |= step.y < 0.0f;
@@ -60,7 +62,7 @@ TEST(RouteSteering, KeepsNearTheRouteAtEverySpeedTheRunnerReaches) {
             Drive run = runStraight(speed, seed, {0.0f, 0.0f}, 0.0f, 20.0);
             EXPECT_LT(run.meanOff, 1.0f);
             EXPECT_LT(run.worstOff, 3.0f);
-            EXPECT_LE(run.biggestDrag, 25.0f * kFrame + 1e-4f);
+            EXPECT_LE(run.biggestDrag, kFastestFinger * kFrame);
             EXPECT_FALSE(run.turnedBack);
         }
     }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -114,6 +116,39 @@ TEST(GeneratedContent, TexturesAreSquarePngsForEverySet) {
         PngSize s = pngSize(kGenerated / "textures" / (n + ".png"));
         EXPECT_EQ(s.w, kTextureSize) << n;
         EXPECT_EQ(s.h, kTextureSize) << n;
+    }
+}
+
+// A texture's mean colour in CIE L*a*b* (D65), where a distance of about 2 is the least an eye
+// tells apart and 40 a plain difference.
+glm::vec3 meanLab(const fs::path& file) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* px = stbi_load(file.string().c_str(), &w, &h, &channels, 3);
+    if (!px) throw std::runtime_error("no picture " + file.string());
+    glm::dvec3 sum(0.0);
+    for (int i = 0; i < w * h; ++i) sum += glm::dvec3(px[i * 3], px[i * 3 + 1], px[i * 3 + 2]);
+    stbi_image_free(px);
+    glm::dvec3 srgb = sum / (255.0 * w * h), rgb;
+    for (int c = 0; c < 3; ++c)
+        rgb[c] = srgb[c] <= 0.04045 ? srgb[c] / 12.92 : std::pow((srgb[c] + 0.055) / 1.055, 2.4);
+    glm::dvec3 xyz(0.4124 * rgb.r + 0.3576 * rgb.g + 0.1805 * rgb.b,
+                   0.2126 * rgb.r + 0.7152 * rgb.g + 0.0722 * rgb.b,
+                   0.0193 * rgb.r + 0.1192 * rgb.g + 0.9505 * rgb.b);
+    xyz /= glm::dvec3(0.95047, 1.0, 1.08883);
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+    return glm::vec3(116.0 * f(xyz.y) - 16.0, 500.0 * (f(xyz.x) - f(xyz.y)),
+                     200.0 * (f(xyz.y) - f(xyz.z)));
+}
+
+// Bricks lie on the ground of every texture set and planks over its water: they must stand
+// out from both.
+TEST(GeneratedContent, BricksStandOutFromTheGroundAndWaterOfEveryTextureSet) {
+    glm::vec3 wood = meanLab(kGenerated / "textures" / "wood.png");
+    for (int set = 0; set < kTextureSets; ++set) {
+        for (const std::string& n : {groundTexture(set), waterTexture(set)}) {
+            EXPECT_GT(glm::distance(wood, meanLab(kGenerated / "textures" / (n + ".png"))), 40.0f)
+                << n;
+        }
     }
 }
 

@@ -307,6 +307,80 @@ TEST(LevelScenes, ARunnerThatCollectsAlongTheRouteWins) {
     }
 }
 
+// How a level's win ends for a runner steered along the route: the block it stands on, how far
+// its feet are above that block's top, and the longest step its camera made in a frame after
+// the finish line. `extraBricks` join its stack as it crosses the line.
+struct WinEnd {
+    std::string block;
+    float feetAboveTop = 0.0f;
+    float biggestCameraStep = 0.0f;
+};
+
+WinEnd winEnd(int index, int extraBricks) {
+    Level l(index);
+    SceneObject& player = l.object("Player");
+    auto* runner = player.getComponent<PlayerScript>();
+    SceneObject& camera = l.object("Main Camera");
+    l.object("PlayButton").getComponent<Button>()->click();
+    WinEnd end;
+    glm::vec3 seen = camera.transform().position();
+    for (int frame = 0; frame < 60 * 60 && !l.object("WinPanel").activeInHierarchy(); ++frame) {
+        steerAlongRoute(l);
+        bool reached = l.logged("Reached!");
+        l.frames(1);
+        if (!reached && l.logged("Reached!")) {
+            SceneObject& stack = *runner->_CollectBrickPos;
+            for (int i = 0; i < extraBricks; ++i) {
+                SceneObject* brick = l.rt.instantiate(*runner->brickPrefab);
+                brick->setParent(&stack, false);
+                brick->transform().localPosition = {0.0f, runner->addValue * (i + 30.0f), 0.0f};
+            }
+        }
+        glm::vec3 now = camera.transform().position();
+        if (reached)
+            end.biggestCameraStep = std::max(end.biggestCameraStep, glm::length(now - seen));
+        seen = now;
+    }
+    if (!l.object("WinPanel").activeInHierarchy()) return end;
+    l.frames(60);
+    glm::vec3 at = player.transform().position();
+    float feet = at.y - player.getComponent<CapsuleCollider>()->height / 2;
+    SceneObject& blocks = *GameManager::Instance->finalParent;
+    for (std::size_t i = 0; i < blocks.childCount(); ++i) {
+        SceneObject& body = *blocks.child(i)->child(0);
+        glm::vec3 centre = body.transform().position(), size = body.transform().lossyScale();
+        if (std::abs(at.z - centre.z) < size.z / 2 && std::abs(at.x - centre.x) < size.x / 2) {
+            end.block = blocks.child(i)->name();
+            end.feetAboveTop = feet - (centre.y + size.y / 2);
+        }
+    }
+    return end;
+}
+
+// A win ends with the runner standing on a finish block, its camera carried along without a
+// jump: whether it runs out of bricks over the blocks, or bridges over every block until the
+// wall past the last one ends its run and it glides back onto that block.
+TEST(LevelScenes, AWinOnEveryTenthLevelEndsWithTheRunnerStandingOnABlock) {
+    struct Case {
+        int level, extraBricks;
+        const char* block;  // the block it ends on, if it must be one
+    };
+    std::vector<Case> cases;
+    for (int index = 1; index <= content::kLevels; index += 10) cases.push_back({index, 0, ""});
+    cases.push_back({1, 90, "10"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " with " + std::to_string(c.extraBricks) +
+                     " bricks more");
+        WinEnd end = winEnd(c.level, c.extraBricks);
+        ASSERT_FALSE(end.block.empty()) << "no win on a block";
+        if (*c.block) {
+            EXPECT_EQ(end.block, c.block);
+        }
+        EXPECT_NEAR(end.feetAboveTop, 0.0f, 0.05f) << "on block " << end.block;
+        EXPECT_LT(end.biggestCameraStep, 0.5f) << "the camera jumps";
+    }
+}
+
 // Riding the AI racers' bridges is fair play, but they lie away from the runner's start line
 // and the AI racers never shove it: a runner that is not steered holds its line, never carries
 // a brick and falls into the first gap.
@@ -378,6 +452,54 @@ TEST(LevelScenes, PlanksGoDownUnderEachRacerOutOfItsProbesWay) {
         check(ai->object(), *ai->rayPos, ai->bridgePos, *ai->_CollectBrickPos, ai->addValue,
               *ai->brickPrefab);
     }
+}
+
+// Every racer carries the same stack: a column of bricks narrower than its body, behind its
+// head. Over the runner's stack, taller than any a level fills (the autopilot carries 37 at
+// most), the default camera still sees the runner and the course from 6 units ahead on.
+TEST(LevelScenes, TheStackRidesNarrowBehindTheHeadAndLeavesTheWayAheadInView) {
+    constexpr int kTallStack = 40;
+    constexpr float kHeadRadius = 0.21f;
+    Level l(1);
+    l.rt.platform().screenWidth = 540;
+    l.rt.platform().screenHeight = 960;
+    struct Stack {
+        glm::vec3 holder, brick;
+        float addValue;
+    };
+    auto stackOf = [](SceneObject& stack, SceneObject& brick, float addValue) {
+        SceneObject* plank = brick.findChild("Plank");
+        return Stack{stack.transform().localPosition,
+                     plank->transform().localScale * plank->getComponent<BoxCollider>()->size,
+                     addValue};
+    };
+    auto* runner = l.object("Player").getComponent<PlayerScript>();
+    float body = runner->object().getComponent<CapsuleCollider>()->radius;
+    Stack mine = stackOf(*runner->_CollectBrickPos, *runner->brickPrefab, runner->addValue);
+    EXPECT_LE(mine.brick.x, body) << "wider than half the body";
+    EXPECT_LT(mine.holder.z + mine.brick.z / 2, -kHeadRadius) << "over the head";
+    for (const char* name : {"Ai", "Ai_1", "Ai_2"}) {
+        auto* ai = l.object(name).getComponent<aiScript>();
+        Stack theirs = stackOf(*ai->_CollectBrickPos, *ai->brickPrefab, ai->addValue);
+        EXPECT_EQ(theirs.holder, mine.holder) << name;
+        EXPECT_EQ(theirs.brick, mine.brick) << name;
+        EXPECT_EQ(theirs.addValue, mine.addValue) << name;
+    }
+
+    Camera* camera = Camera::main(l.rt);
+    ASSERT_NE(camera, nullptr);
+    const Transform& at = runner->transform();
+    float feet = -runner->object().getComponent<CapsuleCollider>()->height / 2;
+    glm::vec3 top =
+        at.toWorldPoint(mine.holder + glm::vec3(0.0f, kTallStack * mine.addValue + mine.brick.y / 2,
+                                                mine.brick.z / 2));
+    glm::vec3 ahead = camera->worldToScreenPoint(at.toWorldPoint({0.0f, feet, 6.0f}));
+    glm::vec3 column = camera->worldToScreenPoint(top);
+    glm::vec3 centre = camera->worldToScreenPoint(at.position());
+    EXPECT_GT(ahead.y, column.y) << "the stack hides the way ahead";
+    EXPECT_LT(column.y, 960.0f * 0.75f) << "the stack's top leaves the screen";
+    EXPECT_GT(centre.y, 960.0f * 0.15f) << "the runner sits under the buttons along the bottom";
+    EXPECT_LT(centre.y, 960.0f * 0.5f) << "the runner hides the way ahead";
 }
 
 // The bricks of a racer's stack, noticed as they leave it: each becomes a plank.

@@ -56,7 +56,7 @@ glm::vec3 endOf(const RunnerPart& part, float y) {
     return glm::vec3(part.local * glm::vec4(0, y, 0, 1));
 }
 
-TEST(RunnerPose, StandsOnItsFeetAndCarriesWithArmsForward) {
+TEST(RunnerPose, StandsOnItsFeetAndCarriesWithHandsUpOnTheStackBehindItsHead) {
     RunnerControls rest;
     auto standing = poseRunner(rest, 0.0f, 0.0f);
     EXPECT_NEAR(endOf(standing[4], -1.0f).y, -1.0f, 1e-4f);  // feet on the ground
@@ -69,8 +69,10 @@ TEST(RunnerPose, StandsOnItsFeetAndCarriesWithArmsForward) {
     carrying.hasPlanks = true;
     EXPECT_GT(runnerCadence(carrying), runnerCadence({1.0f}));
     auto pose = poseRunner(carrying, 0.25f, 0.0f);
-    EXPECT_GT(endOf(pose[2], -1.0f).z, 0.5f);  // hands out in front, under the stack
-    EXPECT_GT(endOf(pose[3], -1.0f).z, 0.5f);
+    for (int hand : {2, 3}) {  // up behind the head, where the stack's bottom is
+        EXPECT_GT(endOf(pose[hand], -1.0f).y, 1.0f);
+        EXPECT_LT(endOf(pose[hand], -1.0f).z, -0.1f);
+    }
     // Mid-stride the legs swing apart.
     EXPECT_GT(std::abs(endOf(pose[4], -1.0f).z - endOf(pose[5], -1.0f).z), 0.5f);
 

@@ -93,14 +93,27 @@ TEST(InputFeed, APressReleasedOnTheSameButtonClicksIt) {
     EXPECT_EQ(f.clicks, 1);
 }
 
-TEST(InputFeed, DragAcrossAThirdOfTheScreenIs45UnitsOfMouseX) {
+// Half the screen's width is 22.5 units (45 degrees of turn at 2 a unit) on a small window and
+// on a large one, however many moves the drag comes in.
+TEST(InputFeed, DragAcrossHalfTheScreenIs22AndAHalfUnitsOfMouseXAtAnyWidth) {
+    for (int width : {540, 1440}) {
+        SCOPED_TRACE(width);
+        HudFixture f;
+        f.rt.platform().screenWidth = width;
+        float half = static_cast<float>(width) / 2.0f, y = 100.0f;
+        f.frame({WindowEvent::pointer(T::PointerDown, {100, y}),
+                 WindowEvent::pointer(T::PointerMove, {100 + half / 3, y}, half / 3),
+                 WindowEvent::pointer(T::PointerMove, {100 + half, y}, half * 2 / 3)});
+        EXPECT_FLOAT_EQ(f.rt.input().axis("Mouse X"), 22.5f);
+        f.frame({WindowEvent::pointer(T::PointerMove, {100 + half / 2, y}, -half / 2)});
+        EXPECT_FLOAT_EQ(f.rt.input().axis("Mouse X"), -11.25f) << "back to the left";
+        f.frame({});
+        EXPECT_EQ(f.rt.input().axis("Mouse X"), 0.0f);
+    }
+}
+
+TEST(InputFeed, KeysGoDownByName) {
     HudFixture f;
-    f.frame({WindowEvent::pointer(T::PointerDown, {100, 100}),
-             WindowEvent::pointer(T::PointerMove, {190, 100}, 90.0f),
-             WindowEvent::pointer(T::PointerMove, {280, 100}, 90.0f)});
-    EXPECT_FLOAT_EQ(f.rt.input().axis("Mouse X"), 45.0f);
-    f.frame({});
-    EXPECT_EQ(f.rt.input().axis("Mouse X"), 0.0f);
     f.frame({WindowEvent::keyDown("G"), WindowEvent::keyDown("Escape")});
     EXPECT_TRUE(f.rt.input().keyDown("G"));
     EXPECT_TRUE(f.rt.input().keyDown("Escape"));

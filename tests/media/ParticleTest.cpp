@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Runtime.h"
 #include "engine/media/ParticleSystem.h"
@@ -42,6 +43,24 @@ TEST_F(Particles, BurstTheirCountWithinTheSpreadAndCap) {
     ps->maxParticles = 25;
     ps->play();
     EXPECT_EQ(ps->particles().size(), 25u);
+}
+
+// The burst starts off the object's position in its turned frame, and each particle grows to
+// its end size over its lifetime.
+TEST_F(Particles, BurstFromTheShapeOffsetAndGrowToTheEndSize) {
+    SceneObject& o = ps->object();
+    o.transform().localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1));
+    ps->shapeOffset = {10, 0, 0};
+    ps->startSize = 4.0f;
+    ps->endSizeScale = 3.0f;
+    ps->play();
+    ASSERT_FALSE(ps->particles().empty());
+    const Particle& p = ps->particles()[0];
+    EXPECT_NEAR(p.position.x, 540.0f, 1e-3f);
+    EXPECT_NEAR(p.position.y, 970.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(ps->sizeOf(p), 4.0f);
+    frames(10);  // half its lifetime
+    EXPECT_FLOAT_EQ(ps->sizeOf(ps->particles()[0]), 8.0f);
 }
 
 TEST_F(Particles, FlyOnFromAWrittenBackList) {

@@ -74,8 +74,11 @@ TEST_F(AiRacer, WaterPutsItBackOnTheWaypointItWasHeadingFor) {
     startRace();
     ASSERT_TRUE(frameUntil([&] { return pos("Ai").z > 30.0f; }));
     EXPECT_NEAR(glm::distance(pos("Ai"), {-3, 1, 40}), 0.0f, 0.2f);
-    EXPECT_NEAR(object("Ai").getComponent<Rigidbody>()->velocity().y, 0.0f, 0.5f);
     EXPECT_TRUE(object("Ai").activeSelf());
+    // It keeps the speed of its fall, which the ground under the waypoint takes.
+    EXPECT_LT(object("Ai").getComponent<Rigidbody>()->velocity().y, -5.0f);
+    frames();
+    EXPECT_NEAR(pos("Ai").y, 1.0f, 0.05f);
     // It carries on from there.
     ASSERT_TRUE(frameUntil([&] { return ai("Ai")->waypoints.empty(); }));
     frames(20);

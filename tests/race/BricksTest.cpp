@@ -273,7 +273,7 @@ TEST_F(Bricks, WaterAfterTheFinishLineGlidesToTheFirstBlock) {
     ASSERT_TRUE(frameUntil([&] { return ++glide, anim().isTriggerSet("Win"); }));
     EXPECT_NEAR(glide, 25, 1);
     EXPECT_NEAR(glm::distance(pos("Player"), pos("Blocks/1")), 0.0f, 1e-3);
-    frames(100);  // falling back into the water does not start a second glide
+    frames(100);  // it stands on the block: no second glide, no drowning
     EXPECT_FALSE(object("Player").getComponent<Tween>());
     EXPECT_EQ(count(logs, "GameOver!!"), 0);
     EXPECT_TRUE(object("Player").activeSelf());

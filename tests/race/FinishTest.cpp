@@ -85,6 +85,13 @@ TEST_P(Arrival, TheFirstAcrossTakesTheFinish) {
         EXPECT_NEAR(panelAt - lostAt, 20, 1);
         EXPECT_TRUE(visible("HUD/GamePanel"));
         EXPECT_TRUE(paused.empty());
+        // It stands where it lost: its own flying bricks do not shove it on over the finish
+        // blocks, which would pay it for a race it lost.
+        glm::vec3 stood = pos("Player");
+        frames(150);
+        EXPECT_NEAR(glm::distance(pos("Player"), stood), 0.0f, 0.05f);
+        EXPECT_EQ(count(logs, "addPos!"), 0);
+        EXPECT_EQ(rt.store().getInt("coins", 100), 100);
     }
 }
 

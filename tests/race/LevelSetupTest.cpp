@@ -104,7 +104,9 @@ TEST_F(LevelSetup, ACharacterNumberWithoutALookLeavesTheLookAsItIs) {
     load();
     frames();
     EXPECT_EQ(anim().object().name(), "Look0");
-    EXPECT_EQ(count(logs, "Player: no look 9 among 4, the look stays as it is"), 1);
+    EXPECT_EQ(logs,
+              (std::vector<std::string>{
+                  "GameManager: this level lacks look 9 of the runner (it has 4)", "1", "2", "3"}));
 }
 
 TEST_F(LevelSetup, ALevelThatBreaksTheRulesSaysWhatIsMissingOnceAndPlaysOn) {
@@ -113,8 +115,10 @@ TEST_F(LevelSetup, ALevelThatBreaksTheRulesSaysWhatIsMissingOnceAndPlaysOn) {
     frames(5);
     EXPECT_EQ(logs, (std::vector<std::string>{
                         "GameManager: this level lacks 6 groundTextures (it has 4), the runner (a "
-                        "PlayerScript), Ai (with an aiScript), Ai_1 (with an aiScript)",
-                        "1", "Ai_2: no route group 0 under the GameManager's pointsParent"}));
+                        "PlayerScript), Ai (with an aiScript), Ai_1 (with an aiScript), route "
+                        "group 0 of Ai_2 (under pointsParent), the brick template (_PlatFormSpawn) "
+                        "of its 1 brick spot",
+                        "1"}));
     EXPECT_EQ(rt.time().timeScale(), 1.0);
     EXPECT_EQ(rt.store().getInt("bg", 0), 1);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "tests/race/RaceFixture.h"
@@ -156,14 +157,28 @@ TEST_F(Runner, AnEndedRunnerNoLongerAdvances) {
     EXPECT_NEAR(glm::distance(pos("Player"), at), 0.0f, 1e-4);
 }
 
-TEST_F(Runner, OnGroundAPushUpwardDoesNotLiftIt) {
+// A hop over a crack lands while the runner still rises, and gravity goes off on ground: nothing
+// would take that speed away, so the runner would rise on, lay its bricks as planks in mid air
+// and hop again from up there.
+TEST_F(Runner, AHopOverACrackLandsAndRunsOnAtGroundHeight) {
     load();
-    frames(2);
-    float height = pos("Player").y;
-    // As a push out of a platform's edge leaves it, with gravity off on ground.
-    object("Player").getComponent<Rigidbody>()->setVelocity({0.0f, 2.0f, 0.0f});
-    frames(30);
-    EXPECT_NEAR(pos("Player").y, height, 0.05f);
+    place("End", {0.0f, -0.5f, 15.3f});  // 0.3 after the start platform
+    runner().speed = 10.0f;
+    frames();
+    startRace();
+    ASSERT_TRUE(frameUntil([&] { return anim().getBool("InJump"); }));
+    ASSERT_TRUE(frameUntil([&] { return !anim().getBool("InJump"); }));
+    giveBricks(3);
+    const float landed = pos("Player").y;
+    float highest = landed;
+    for (int i = 0; i < 40; ++i) {
+        frames();
+        highest = std::max(highest, pos("Player").y);
+    }
+    EXPECT_LT(pos("Player").z, 19.0f);  // still over the far platform
+    EXPECT_NEAR(highest, landed, 0.01f);
+    EXPECT_EQ(stack(), 3u);
+    EXPECT_EQ(count(sounds, "jump"), 1);
 }
 
 TEST_F(Runner, SetCharacterShowsOneLookAndAnimatesThroughIt) {

@@ -18,28 +18,37 @@ namespace pw::test {
 using Requests = std::vector<std::string>;
 
 // The fixture channel's placements: interstitial "int" on slot 11, rewarded video "v" on slot 12
-// and native interstitial "ni" on slot 7, all without gates.
+// and native interstitial "ni" on slot 7; the pausing interstitial "pint" on slot 21 and native
+// interstitial "pni" on slot 22; native banner "nb" on 23, native patch "np" on 24 and full-screen
+// video "fv" on 25; all without gates.
 inline void writePlacements(const TempAssets& dir) {
-    const char* units[][3] = {{"int", "initInterstitialAd", "11"},
-                              {"v", "initRewardVideo", "12"},
-                              {"ni", "initNativeInterstitialAd", "7"}};
-    for (auto [key, kind, slot] : units) {
+    const char* units[][4] = {{"int", "initInterstitialAd", "11", "false"},
+                              {"v", "initRewardVideo", "12", "false"},
+                              {"ni", "initNativeInterstitialAd", "7", "false"},
+                              {"pint", "initInterstitialAd", "21", "true"},
+                              {"pni", "initNativeInterstitialAd", "22", "true"},
+                              {"nb", "initNativeBanner", "23", "false"},
+                              {"np", "initNativePatch", "24", "false"},
+                              {"fv", "initFullVideo", "25", "false"}};
+    for (auto [key, kind, slot, pause] : units) {
         dir.write(std::string("assets/resources/Ad/Init/OPPO/") + key + ".json",
                   std::string(R"({"class": "AdData", "channel": "OPPO", "adType": ")") + kind +
-                      R"(", "showKey": ")" + key + R"(", "param": )" + slot +
-                      R"(, "adId": "unit-)" + key + "\"}");
+                      R"(", "showKey": ")" + key + R"(", "param": )" + slot + R"(, "isPause": )" +
+                      pause + R"(, "adId": "unit-)" + key + "\"}");
     }
 }
 
-// The game started with the scripted host attached, driven from the test between frames: on a
-// scene of its own objects with the fixture placements, or on the shipped content.
+// The game started with the scripted host attached (or, with host "none", off Android), driven
+// from the test between frames: on a scene of its own objects with the fixture placements, or on
+// the shipped content.
 struct SdkGame {
-    explicit SdkGame(const std::string& objects, const std::string& channel = "OPPO") {
+    explicit SdkGame(const std::string& objects, const std::string& channel = "OPPO",
+                     const std::string& host = "android") {
         dir.write("assets/scenes/build.json", R"(["Buttons"])");
         dir.write("assets/scenes/Buttons.json", R"({"objects": [)" + objects + "]}");
         writePlacements(dir);
-        start(R"("assets": "assets", "editor": {"channel": ")" + channel +
-              R"(", "isRefresh": false, "isLog": true})");
+        start(R"("assets": "assets", "host": ")" + host + R"(", "editor": {"channel": ")" +
+              channel + R"(", "isRefresh": false, "isLog": true})");
     }
     struct Shipped {
         std::string bootMembers;

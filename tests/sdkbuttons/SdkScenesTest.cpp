@@ -105,5 +105,41 @@ TEST(SdkScenes, TestInterstitialCloseRunsTheCallbackOfItsSlot) {
     }
 }
 
+// Off Android the manager's adverts show as the test adverts, each closed through its own close
+// button as a person closes it: a pausing interstitial of either kind holds the game until then,
+// and its close runs the request's callback and resumes the game.
+TEST(SdkScenes, OffAndroidEachAdvertIsATestAdvertThatItsCloseButtonCloses) {
+    struct Case {
+        const char* key;
+        const char* advert;
+        const char* close;
+        bool pauses;
+    };
+    const Case cases[] = {
+        {"pni", "NativeInterstitial", "NativeInterstitial/Panel/CloseButton", true},
+        {"pint", "NativeInterstitial", "NativeInterstitial/Panel/CloseButton", true},
+        {"nb", "NativeBanner", "NativeBanner/CloseButton", false},
+        {"np", "NativePatch", "NativePatch/CloseButton", false},
+        {"fv", "FullVideo", "FullVideo/CloseButton", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        SdkGame game(R"({"name": "QVRTestAds", "template": "QVRTestAds"})", "OPPO", "none");
+        game.frames();
+        int closed = 0;
+        QVRGlobal::StartAds().CallAds(c.key, [&closed] { ++closed; }, {});
+        game.frames(2);
+        const std::string advert = std::string("QVRTestAds/") + c.advert;
+        EXPECT_TRUE(game.visible(advert));
+        EXPECT_EQ(game.rt().time().timeScale(), c.pauses ? 0.0 : 1.0);
+        game.click(std::string("QVRTestAds/") + c.close);
+        game.frames();
+        EXPECT_FALSE(game.visible(advert));
+        EXPECT_EQ(closed, c.pauses ? 1 : 0) << "only interstitials keep the callback";
+        EXPECT_EQ(game.rt().time().timeScale(), 1.0);
+        EXPECT_EQ(game.takeRequests(), Requests{}) << "no host to call";
+    }
+}
+
 }  // namespace
 }  // namespace pw::test

@@ -110,6 +110,65 @@ INSTANTIATE_TEST_SUITE_P(
                                 "RewardPanel"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct LateGrantCase {
+    const char* name;
+    int level;
+    int block;  // the finish block touched (0: none)
+    std::vector<std::string> setUp;
+    const char* advert;  // the advert's button
+    int between;         // frames until the button that leaves the level
+    const char* leave;
+    int after;                // frames in the next level until the grant
+    int coins;                // stored in the end
+    std::vector<int> levels;  // "level" writes
+};
+
+class LateGrant : public testing::TestWithParam<LateGrantCase> {};
+
+// An advert's button, then a button that leaves the level: the advert completes in the next
+// level. Its coins are paid once, into the balance that counts there, and it moves no level on.
+TEST_P(LateGrant, PaysItsCoinsOnceAndMovesNoLevelOn) {
+    const LateGrantCase& c = GetParam();
+    ShellSession s(json{{"store", {{"level", c.level}, {"coins", 300}}}});
+    s.frames(2);
+    touchFinishBlock(s, c.block);
+    s.step(c.setUp);
+    std::size_t from = s.mark();
+    s.step({json{{"click", c.advert}}.dump()}).frames(c.between);
+    s.step({json{{"click", c.leave}}.dump()}).frames(c.after).step({kGranted}).frames(2);
+    s.dump({"CoinText"});
+    ShellTrace t = s.trace();
+    EXPECT_EQ(rewardedShows(t, from), 1);
+    EXPECT_EQ(t.all("scene", from).size(), 1u) << "one scene load";
+    EXPECT_EQ(t.writes("level", from), c.levels);
+    EXPECT_EQ(s.runtime().store().getInt("coins", 0), c.coins);
+    EXPECT_EQ(canvasManager::Instance->coins, c.coins);
+    EXPECT_EQ(t.text("CoinText"), std::to_string(c.coins));
+}
+
+const char* kSendWin = R"({"send": {"object": "HUD", "method": "WinMethod"}})";
+const char* kSendFail = R"({"send": {"object": "HUD", "method": "FailMethod"}})";
+const char* kToRewardPanel = R"({"click": "ContinueButton"})";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, LateGrant,
+    testing::Values(
+        // In the same frame; 300 + 10 for the plain reward + 20 for the watched advert.
+        LateGrantCase{"RewardX2ThenReward", 3, 0, {kSendWin, kToRewardPanel},
+                      "RewardX2Button", 0, "RewardButton", 3, 330, {4}},
+        // The grant comes in the next level's first frame, before its HUD reads the balance.
+        LateGrantCase{"RewardX2ThenRewardAFrameLater", 3, 0, {kSendWin, kToRewardPanel},
+                      "RewardX2Button", 1, "RewardButton", 0, 330, {4}},
+        // 300 + 150 from block 3, doubled by the advert after the next level began.
+        LateGrantCase{"DoubleCoinsThenContinue", 1, 3, {kSendWin},
+                      "DoubleCoinsButton", 0, "ContinueButton", 3, 600, {2}},
+        // The retry came first: the skip by advert changes nothing.
+        LateGrantCase{"SkipLevelThenRetry", 1, 0, {kSendFail},
+                      "SkipLevelButton", 0, "RetryButton", 3, 300, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
 TEST(Rewards, ADamagedStoreCannotOverflowTheCounts) {
     const int top = std::numeric_limits<int>::max();
     ShellSession s(json{{"store", {{"coins", top}, {"levelshow", top}, {"charno", top}}}});

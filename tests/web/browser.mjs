@@ -1,7 +1,8 @@
 // The page in a real browser: headless Chromium as a 412 × 915 phone with a touch screen. It
 // serves the build, opens the page with the autopilot racing, looks at the picture, steers the
-// runner by a drag, and reloads to see the stored progress kept. Prints the page's compressed
-// download size and its time to first frame. Exit 77 (skipped) only when Chromium cannot start.
+// runner by a drag (also on a phone with two device pixels to a CSS pixel), and reloads to see
+// the stored progress kept. Prints the page's compressed download size and its time to first
+// frame. Exit 77 (skipped) only when Chromium cannot start.
 // Usage: node browser.mjs BUILD_DIR
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -21,6 +22,11 @@ const chromium = process.env.PW_CHROMIUM ?? '/usr/bin/chromium';
 const phone = {
   viewport: { width: 412, height: 915, deviceScaleFactor: 1, isMobile: true, hasTouch: true },
   userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) AppleWebKit/537.36 Chrome Mobile Safari/537.36',
+};
+// A smaller phone with two device pixels to a CSS pixel.
+const dense = {
+  viewport: { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  userAgent: phone.userAgent,
 };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -53,12 +59,15 @@ async function check(name, body) {
   }
 }
 
-async function openPage(context, query) {
+// `prepare`, when given, runs in the page before its own script.
+async function openPage(context, query, device = phone, prepare = null) {
   const page = await context.newPage();
   const lines = [];
   page.on('console', (m) => lines.push(m.text()));
   page.on('pageerror', (e) => lines.push(`page error: ${e.message}`));
-  await page.emulate(phone);
+  if (prepare) await page.evaluateOnNewDocument(prepare);
+  await page.emulate(device);
+  page.device = device;
   await page.goto(`${origin}/${query}`);
   await page.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
   page.lines = lines;
@@ -90,14 +99,24 @@ function colourCount(png, x0 = 0, y0 = 0, x1 = png.width, y1 = png.height) {
   return seen.size;
 }
 
-// The screen rectangle of a widget (pixels from the bottom left) in page pixels from the top left.
-function pageRect(widget, height) {
-  const [x0, y0, x1, y1] = widget.screenRect;
+// The screen rectangle of a widget (device pixels from the bottom left) in CSS pixels of the
+// device's page from the top left.
+function pageRect(widget, device) {
+  const scale = device.viewport.deviceScaleFactor, height = device.viewport.height;
+  const [x0, y0, x1, y1] = widget.screenRect.map((v) => v / scale);
   return { x0, y0: height - y1, x1, y1: height - y0 };
 }
 
+// The page's vibrations, as if a person had touched it (a browser takes none before).
+function recordVibrations() {
+  window.pwBuzzes = [];
+  navigator.vibrate = (ms) => { window.pwBuzzes.push(ms); return true; };
+  Object.defineProperty(navigator, 'userActivation',
+                        { value: { hasBeenActive: true, isActive: false } });
+}
+
 const context = await browser.createBrowserContext();
-const page = await openPage(context, '?autopilot=1');
+const page = await openPage(context, '?autopilot=1', phone, recordVibrations);
 const features = await page.peek('features');
 
 await check('the page starts: a WebGL 2 frame, the boot scene, nothing failed', async () => {
@@ -197,21 +216,23 @@ if (!hasLevels) {
       if (Date.now() > end) throw new Error(`adverts stay up: ${JSON.stringify(adverts)}`);
       const control = adverts[adverts.length - 1].control;
       if (control) {
-        const r = pageRect({ screenRect: control }, phone.viewport.height);
+        const r = pageRect({ screenRect: control }, p.device);
         await p.touchscreen.tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
       }
       await sleep(300);
     }
   };
   // Opens a level and taps its play button, as a person starts a race.
-  const startRace = async (query) => {
-    const p = await openPage(context, query);
+  // Without `advert` (the channel NONE shows none) it does not wait for the play button's.
+  const startRace = async (query, device = phone, advert = true) => {
+    const p = await openPage(context, query, device);
     const play = await until(() => p.peek('object', 'PlayButton'), (b) => b && b.visible, 20,
                              'the play button');
-    const r = pageRect(play, phone.viewport.height);
+    const r = pageRect(play, device);
     await p.touchscreen.tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
     await until(() => p.peek('object', 'PlayButton'), (b) => !b || !b.visible, 10,
                 'the race to start');
+    if (!advert) return p;
     // The play button's placement brings an interstitial a moment later, which holds the game
     // (the banner strips do not).
     try {
@@ -230,46 +251,55 @@ if (!hasLevels) {
     await check('a race by touch: the frame has many colours, the HUD is drawn', async () => {
       const race = await startRace('?level=1');
       try {
-        await sleep(1500);
+        await sleep(300);  // on the start platform still, in a page's slow software frames
         const shot = await race.screenshot({ type: 'png' });
         writeFileSync(join(build, 'phone.png'), shot);
         const png = readPng(shot);
         assert.ok(colourCount(png) > 40, `only ${colourCount(png)} colours`);
         const coins = await race.peek('object', 'CoinText');
         assert.ok(coins && coins.visible, 'the coin counter is not shown');
-        const r = pageRect(coins, png.height);
+        const r = pageRect(coins, phone);
         assert.ok(colourCount(png, r.x0, r.y0, r.x1, r.y1) > 2, 'the coin counter is not drawn');
       } finally {
         await race.close();
       }
     });
 
-    await check('a drag across a third of the screen turns the runner about 90 degrees', async () => {
-      const steer = await startRace('?level=1');
-      try {
-        const before = (await steer.peek('object', 'Player')).heading;
-        const y = phone.viewport.height * 0.6, x = phone.viewport.width * 0.3;
-        await steer.touchscreen.touchStart(x, y);
-        await sleep(300);  // a press turns only once held for 0.05 s
-        for (let i = 1; i <= 20; i++) {
-          await steer.touchscreen.touchMove(x + (phone.viewport.width / 3) * (i / 20), y);
-          await sleep(30);
+    // Quickly, before the runner that nobody steers reaches the first gap (the channel without
+    // adverts starts the race at once): four moves of an eighth of the width each.
+    const drags = [['412 x 915 phone', phone], ['360 x 640 phone of twice the pixels', dense]];
+    for (const [name, device] of drags) {
+      await check(`a drag across half the width of a ${name} turns the runner about 45 degrees`,
+                  async () => {
+        const steer = await startRace('?level=1&channel=NONE', device, false);
+        try {
+          const before = (await steer.peek('object', 'Player')).heading;
+          const { width, height } = device.viewport;
+          const y = height * 0.6, x = width * 0.25;
+          await steer.touchscreen.touchStart(x, y);
+          await sleep(200);  // a press turns only once held for 0.05 s
+          for (let i = 1; i <= 4; i++) {
+            await steer.touchscreen.touchMove(x + (width / 2) * (i / 4), y);
+            await sleep(30);
+          }
+          await sleep(200);
+          const runner = await steer.peek('object', 'Player');
+          await steer.touchscreen.touchEnd();
+          assert.ok(runner.visible, 'the runner drowned before the drag was done');
+          const turn = ((runner.heading - before + 540) % 360) - 180;
+          assert.ok(turn > 38 && turn < 52, `turned ${turn.toFixed(1)} degrees`);
+        } finally {
+          await steer.close();
         }
-        await sleep(300);
-        await steer.touchscreen.touchEnd();
-        const after = (await steer.peek('object', 'Player')).heading;
-        const turn = ((after - before + 540) % 360) - 180;
-        assert.ok(turn > 60 && turn < 120, `turned ${turn.toFixed(1)} degrees`);
-      } finally {
-        await steer.close();
-      }
-    });
+      });
+    }
   }
 
   if (!features.autopilot) {
     console.log('# this page build does not race by itself yet: the autopilot checks wait');
   } else {
-    await check('the autopilot wins level 1; a reload resumes level 2 with the coins', async () => {
+    await check('the autopilot wins level 1, buzzing the phone; a reload resumes level 2 with the ' +
+                'coins', async () => {
       await until(() => page.peek('scene'), (s) => s && s.index === 1, 20, 'level 1');
       const start = await page.peek('object', 'Player');
       await sleep(5000);
@@ -278,6 +308,9 @@ if (!hasLevels) {
       assert.ok(moved > 3, `the runner moved ${moved.toFixed(2)} units in 5 s`);
       const stored = await until(() => page.peek('store'), (v) => v.level >= 2, 180,
                                  'a won level');
+      // Its pickups and planks buzzed the phone, briefly.
+      const buzzes = await page.evaluate(() => window.pwBuzzes);
+      assert.ok(buzzes.filter((ms) => ms <= 20).length >= 10, `buzzes ${JSON.stringify(buzzes)}`);
       await page.reload();
       await page.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
       await until(() => page.peek('scene'), (v) => v && v.index === stored.level, 20,

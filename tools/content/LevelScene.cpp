@@ -139,7 +139,8 @@ Json finishLine(const Course& c) {
 
 // The finish multiplier blocks: a first child with a renderer, a second child whose first child
 // is the label, and on the block a "final" trigger that rises to above the course, so a runner
-// bridging over a block touches it as well as one falling onto it.
+// bridging over a block touches it as well as one falling onto it. A block's origin is where a
+// runner standing on its top has its centre, so the finish glide onto it ends standing there.
 Json finishBlocks(const Course& c) {
     Json root = node("FinalParent");
     constexpr double kTriggerTop = 1.5;
@@ -148,15 +149,17 @@ Json finishBlocks(const Course& c) {
         double depth = b.z1 - b.z0, height = kTriggerTop - b.top;
         Json o = node("Block" + std::to_string(n));
         o["tag"] = "final";
-        o["pos"] = vec3(0, b.top, (b.z0 + b.z1) / 2);
-        addComponent(o, component("BoxCollider", {{"isTrigger", true},
-                                                  {"size", vec3(kCourseWidth, height, depth)},
-                                                  {"center", vec3(0, height / 2, 0)}}));
-        Json& body = addChild(o, part("Body", "Cube", "Materials/Block", vec3(0, -2.5, 0),
-                                      vec3(kCourseWidth, 5, depth)));
+        o["pos"] = vec3(0, b.top + kRacerHeight, (b.z0 + b.z1) / 2);
+        addComponent(o,
+                     component("BoxCollider", {{"isTrigger", true},
+                                               {"size", vec3(kCourseWidth, height, depth)},
+                                               {"center", vec3(0, height / 2 - kRacerHeight, 0)}}));
+        Json& body =
+            addChild(o, part("Body", "Cube", "Materials/Block", vec3(0, -2.5 - kRacerHeight, 0),
+                             vec3(kCourseWidth, 5, depth)));
         addComponent(body, component("BoxCollider"));
         Json& label = addChild(o, node("Label"));
-        label["pos"] = vec3(0, 0.03, 0);
+        label["pos"] = vec3(0, 0.03 - kRacerHeight, 0);
         Json text = node("Text");
         text["rot"] = vec3(90, 0, 0);
         addComponent(text, component("Text", {{"text", std::to_string(n) + "X"},
@@ -167,6 +170,22 @@ Json finishBlocks(const Course& c) {
         ++n;
     }
     return root;
+}
+
+// Past the last block the course ends in a wall: water to the runner's touch, so a runner that
+// bridges over every block stops there and glides back onto the last block it touched, instead
+// of laying planks out to sea.
+Json endWall(const Course& c) {
+    constexpr double kThickness = 0.6, kHeight = 3.0;
+    double bottom = kWaterTop - 1.0, height = kHeight - bottom;
+    Json o = node("EndWall");
+    o["tag"] = "dead";
+    o["pos"] = vec3(0, bottom + height / 2, c.end() + kThickness / 2);
+    addComponent(o, component("BoxCollider", {{"isTrigger", true},
+                                              {"size", vec3(kCourseWidth, height, kThickness)}}));
+    addChild(o, part("Face", "Cube", "Materials/Finish", vec3(0, 0, 0),
+                     vec3(kCourseWidth, height, kThickness)));
+    return o;
 }
 
 Json pointList(const std::string& name, const std::string& pointName,
@@ -254,6 +273,7 @@ Json levelScene(const Course& c, const Json& racerTemplate) {
     for (const Platform& p : c.platforms) objects.push_back(platform(p));
     objects.push_back(finishLine(c));
     objects.push_back(finishBlocks(c));
+    objects.push_back(endWall(c));
     objects.push_back(routes(c));
     objects.push_back(pointList("AutopilotRoute", "Point", c.autopilot));
     objects.push_back(templateUse("Player", "Level/Player",

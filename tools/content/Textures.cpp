@@ -131,10 +131,11 @@ Picture waterPicture(const Theme& t) {
     return p;
 }
 
-// Wood grain for bricks and planks.
+// Wood grain for bricks and planks: a dark red-brown that stands out from every texture set's
+// ground (green, sand, snow, pink, grey, orange) and water.
 Picture woodPicture() {
     Picture p(N, N);
-    Rgba light{0.93f, 0.68f, 0.40f}, dark{0.74f, 0.48f, 0.25f};
+    Rgba light{0.64f, 0.23f, 0.13f}, dark{0.44f, 0.13f, 0.07f};
     for (int y = 0; y < N; ++y) {
         for (int x = 0; x < N; ++x) {
             float v = static_cast<float>(y) / N, u = static_cast<float>(x) / N;
