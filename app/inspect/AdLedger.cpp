@@ -233,7 +233,8 @@ void AdLedger::sent(AdRequest& r, const Json& e) {
     }
     r.call = *call;
     r.hostCalled = lastWasHostCall_;
-    if (!r.hostCalled) r.notes.push_back("no host activity received it");
+    if (!r.hostCalled)
+        r.notes.push_back("no host activity received it (off Android the test adverts stand in)");
     if (r.slot) latest_[*r.slot] = index;
     if (isTakeDown(r.call)) {
         r.verdict = Verdict::TakenDown;
