@@ -8,6 +8,7 @@
 #include "engine/core/Signal.h"
 #include "platform/AudioDevice.h"
 #include "platform/InputFeed.h"
+#include "platform/InspectorOverlay.h"
 #include "platform/Window.h"
 
 namespace pw {
@@ -54,6 +55,13 @@ class GameWindow {
     double frameSeconds();
     // The simulated network's adverts on screen; null without the simulated network.
     const AdScreenOverlay* adverts() const { return ads_.get(); }
+    // The advert inspector over the game, opened and closed by the key I; its lines come from
+    // its source.
+    static constexpr const char* kInspectorKey = "I";
+    InspectorOverlay& inspector() { return inspector_; }
+    // Opens or closes the inspector for a gesture of the fingers (the page's long press with
+    // three): the press they began ends without pressing anything.
+    void toggleInspector();
     // One line saying why the game plays silent; empty when the sound device plays.
     const std::string& soundProblem() const { return soundProblem_; }
 
@@ -67,6 +75,7 @@ class GameWindow {
     std::unique_ptr<FrameRenderer> renderer_;
     std::unique_ptr<InputFeed> input_;
     std::unique_ptr<AdScreenOverlay> ads_;
+    InspectorOverlay inspector_;
     SimHost* sim_ = nullptr;
     MixerOutput* output_ = nullptr;  // owned by the runtime
     bool outputSet_ = false;         // the runtime's audio output is this window's

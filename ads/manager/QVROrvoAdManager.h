@@ -10,6 +10,7 @@
 
 #include "ads/facade/Callback.h"
 #include "ads/manager/AdEditorRef.h"
+#include "ads/manager/GateState.h"
 #include "ads/manager/KeyedPool.h"
 #include "ads/model/AdData.h"
 #include "ads/model/AdRecords.h"
@@ -80,6 +81,10 @@ class QVROrvoAdManager : public Component {
     void ShowLog(std::string_view msg);
     void ShowLog(int msg);
     void ShowLog(float msg);
+
+    // The gates of every placement, the pause and the current banner as they stand; reading
+    // them changes nothing.
+    GateState gateState() const;
 
   protected:
     void onCreate() override;

@@ -45,6 +45,19 @@ fs::path waitForCapture(const fs::path& folder, double seconds) {
     return {};
 }
 
+// The file once it is written, waiting up to `seconds`; false when it never comes.
+bool waitForFile(const fs::path& file, double seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (fs::exists(file) && fs::file_size(file) > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));  // fully written
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
 // Where the level's coin label lies on a screen of the window's size, and its colour, from the
 // level itself laid out without a window.
 struct CoinLabel {
@@ -139,6 +152,60 @@ TEST(WindowPicture, ACaptureThroughTheGKeyIsARealFrameOfTheLevel) {
     }
     EXPECT_GT(inked, 40) << "the coin label is not drawn";
     EXPECT_LT(inked, area * 3 / 4) << "the coin label is a block, not text";
+}
+
+// The share of a capture's top band (its upper fifth) that is the inspector's dark panel.
+double darkShareOfTop(const fs::path& file) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load(file.string().c_str(), &w, &h, &channels, 3);
+    if (!pixels) return -1.0;
+    int dark = 0, all = 0;
+    for (int y = 0; y < h / 5; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* c = &pixels[(static_cast<std::size_t>(y) * w + x) * 3];
+            ++all;
+            dark += c[0] < 40 && c[1] < 40 && c[2] < 50;
+        }
+    }
+    stbi_image_free(pixels);
+    return static_cast<double>(dark) / all;
+}
+
+// The key I opens the advert inspector over the level (captures show it), and closes it again;
+// the game plays on under it.
+TEST(WindowPicture, TheKeyIOpensTheAdvertInspectorAndClosesIt) {
+    XvfbDisplay display;
+    if (!display.ok()) GTEST_SKIP() << "no display server: Xvfb did not start";
+    TempAssets data;
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    ChildProcess game(
+        {PW_PLANKWAY_BIN, "play", "--autopilot", "--level", std::to_string(kLevel), "--size",
+         std::to_string(kWidth) + "x" + std::to_string(kHeight), "--data", data.root().string()},
+        data.root() / "play.log");
+    bool titled = false;
+    for (int i = 0; i < 300 && !titled && game.running(); ++i) {
+        titled = shell("xdotool search --name '^Plankway - Level 1$' >/dev/null 2>&1");
+        if (!titled) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(titled) << "no window titled after the level";
+    const std::string keys = "timeout 10 xdotool search --name '^Plankway' windowfocus --sync key ";
+    ASSERT_TRUE(shell(keys + "I"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(shell(keys + "G"));
+    const fs::path open = data.root() / "Plankway_ScreenShot-540X960-0.png";
+    ASSERT_TRUE(waitForFile(open, 20.0)) << "no capture with the inspector open";
+    ASSERT_TRUE(shell(keys + "I"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(shell(keys + "G"));
+    const fs::path closed = data.root() / "Plankway_ScreenShot-540X960-1.png";
+    ASSERT_TRUE(waitForFile(closed, 20.0)) << "no capture with the inspector closed";
+    EXPECT_TRUE(game.running());
+    game.stop();
+    if (const char* keep = std::getenv("PW_INSPECTOR_SCREENSHOT_OUT")) {
+        fs::copy_file(open, keep, fs::copy_options::overwrite_existing);
+    }
+    EXPECT_GT(darkShareOfTop(open), 0.6) << "the inspector's panel is not over the game";
+    EXPECT_LT(darkShareOfTop(closed), 0.2) << "the inspector did not close";
 }
 
 }  // namespace
