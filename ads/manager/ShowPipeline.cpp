@@ -160,8 +160,9 @@ void QVROrvoAdManager::RequestAd(QVRShowAD* adShow, int param, const Callback& c
         if (tracing()) writeTrace("ad_dispatch", {{"by", by}, {"result", "lost"}});
         return;
     }
-    // What the trace tells of this dispatch, gathered only while it is read.
-    TraceJson figures = TraceJson::object();
+    // What the trace tells of this dispatch, gathered only while it is read (a null value
+    // holds nothing on the heap).
+    TraceJson figures;
     Callback resume;
     if (!adShow->isClose) {
         if (adShow->isCD) {

@@ -106,6 +106,7 @@ std::string requestLine(const AdRequest& r) {
     std::vector<std::string> notes = r.notes;
     if (r.fullScreen && r.hostCalled && !r.answered()) notes.push_back("no answer yet");
     if (r.paused && !r.resumedT) notes.push_back("the game still paused");
+    if (r.fullScreen && r.hostCalled && !r.paused) notes.push_back("the game not paused");
     for (const std::string& note : notes) line += "; " + note;
     return line;
 }
