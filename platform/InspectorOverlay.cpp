@@ -23,7 +23,7 @@ void InspectorOverlay::draw(Painter& painter, glm::vec2 screen, float rasterScal
     const float u = std::min(screen.x, screen.y) / 540.0f;
     const float margin = 10.0f * u;
     const glm::vec2 box(screen.x - 2.0f * margin, screen.y * kMostOfScreen - 2.0f * margin);
-    TextBlock block = layoutText(painter.font(), text, 14.0f * u, 1.0f, box);
+    TextBlock block = layoutText(painter.font(), text, 15.0f * u, 1.0f, box);
     const float height = std::min(block.height(), box.y) + 2.0f * margin;
     painter.fill({{0.0f, screen.y - height}, {screen.x, screen.y}}, kBack);
     glm::mat4 place(1.0f);

@@ -13,6 +13,7 @@
 
 #include "app/GameSetup.h"
 #include "app/autopilot/Autopilot.h"
+#include "app/inspect/LiveInspector.h"
 #include "app/web/PageOptions.h"
 #include "app/web/PagePeek.h"
 #include "engine/core/Runtime.h"
@@ -30,6 +31,56 @@ namespace {
 EM_JS(char*, pwPageQuery, (), { return allocateUTF8(location.search); });
 
 EM_JS(void, pwConsole, (const char* line), { console.log(UTF8ToString(line)); });
+
+// A long press with three fingers on the canvas (held 0.6 s, moved no more than a finger's
+// width) asks for the advert inspector; each press counts once, however long it is held.
+// clang-format off
+EM_JS(void, pwWatchInspectorGesture, (), {
+    const canvas = document.getElementById("canvas");
+    let timer = null;
+    let fired = false;
+    let start = null;
+    function centre(touches) {
+        let x = 0, y = 0;
+        for (const t of touches) { x += t.clientX; y += t.clientY; }
+        return {x: x / touches.length, y: y / touches.length};
+    }
+    function cancel() {
+        clearTimeout(timer);
+        timer = null;
+    }
+    function pressed(e) {
+        if (e.touches.length < 3 || fired || timer !== null) return;
+        start = centre(e.touches);
+        timer = setTimeout(function() {
+            timer = null;
+            fired = true;
+            Module["pwInspectorToggles"]++;
+        }, 600);
+    }
+    function moved(e) {
+        if (timer === null) return;
+        const now = centre(e.touches);
+        if (Math.hypot(now.x - start.x, now.y - start.y) > 30) cancel();
+    }
+    function lifted(e) {
+        if (e.touches.length < 3) cancel();
+        if (e.touches.length === 0) fired = false;
+    }
+    Module["pwInspectorToggles"] = 0;
+    canvas.addEventListener("touchstart", pressed, {passive: true});
+    canvas.addEventListener("touchmove", moved, {passive: true});
+    canvas.addEventListener("touchend", lifted, {passive: true});
+    canvas.addEventListener("touchcancel", lifted, {passive: true});
+});
+// clang-format on
+
+// The long presses since the last call.
+EM_JS(int, pwTakeInspectorGestures, (), {
+    const n = Module["pwInspectorToggles"] | 0;
+    Module["pwInspectorToggles"] = 0;
+    return n;
+});
 
 // The page's script shows the game once it has drawn, or the reason it cannot start.
 EM_JS(void, pwFirstFrame, (), {
@@ -74,11 +125,15 @@ class Page {
         rt_.setStore(
             BrowserStore::open("plankway.", [this](const std::string& l) { rt_.log().write(l); }));
         configureGame(rt_, HostOptions{options.host, {}});
+        // The advert inspector listens from start-up on.
+        inspector_ = std::make_unique<LiveInspector>(rt_);
         std::string why;
         // Under the autopilot nobody answers the adverts: the simulated network does.
         window_ = GameWindow::attach(rt_, std::make_unique<WebWindow>(), &WebSound::open, why,
                                      !options.autopilot);
         if (!window_) throw std::runtime_error(why);
+        window_->inspector().setSource([this] { return inspector_->lines(); });
+        pwWatchInspectorGesture();
         autopilot_ = std::make_unique<Autopilot>(rt_, options.seed);
         if (options.autopilot) autopilot_->setMode(Autopilot::Mode::Full);
         // The boot scene brings up the process-wide objects, and its loader the level asked for
@@ -90,11 +145,15 @@ class Page {
     }
 
     // Adds to what peekGame tells: "audio" (the state of the sound), "adverts" (those on the
-    // screen) and "features" (what this build of the page does).
+    // screen), "inspector" (whether the advert inspector is open, and its lines) and "features"
+    // (what this build of the page does).
     nlohmann::json peek(const std::string& what, const std::string& name) {
         if (what == "features") return {{"draws", true}, {"autopilot", true}};
         if (what == "audio") return {{"context", WebSound::state()}};
         if (what == "adverts") return adverts();
+        if (what == "inspector") {
+            return {{"open", window_->inspector().isOpen()}, {"lines", inspector_->lines()}};
+        }
         return peekGame(rt_, what, name);
     }
 
@@ -132,6 +191,7 @@ class Page {
     void frame() {
         if (hidden_) return;
         window_->pump();
+        for (int n = pwTakeInspectorGestures(); n > 0; --n) window_->toggleInspector();
         autopilot_->beforeFrame();
         double dt = window_->frameSeconds();
         rt_.runFrame(resumed_ ? 1.0 / 60.0 : dt);
@@ -161,6 +221,7 @@ class Page {
     ConsoleLines traceLines_;
     std::ostream traceOut_{&traceLines_};
     Runtime rt_;
+    std::unique_ptr<LiveInspector> inspector_;
     std::unique_ptr<GameWindow> window_;
     std::unique_ptr<Autopilot> autopilot_;
     bool resumed_ = false;
