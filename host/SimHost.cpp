@@ -1,5 +1,6 @@
 #include "host/SimHost.h"
 
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -14,6 +15,7 @@ namespace {
 constexpr const char* kBridgeObject = "SDKManager";
 // Frame durations add up with rounding; an answer due within this much counts as due.
 constexpr double kDueSlack = 1e-9;
+constexpr double kForever = std::numeric_limits<double>::infinity();
 
 // The waterfall settings of the network's one app: a placement id per kind, one app key.
 std::string waterfallSetting(int selector, int kind) {
@@ -27,6 +29,10 @@ std::string waterfallSetting(int selector, int kind) {
 std::string eventText(const char* code, int slot, const std::string& msg) {
     nlohmann::ordered_json record = {{"type", code}, {"param", std::to_string(slot)}, {"msg", msg}};
     return record.dump();
+}
+
+bool isFullScreen(SimUnit unit) {
+    return shapeOf(unit) != SimShape::Stays;
 }
 
 }  // namespace
@@ -57,6 +63,7 @@ void SimHost::configure(const nlohmann::json& launchOptions) {
 void SimHost::setScreen(SimAdScreen* screen) {
     screen_ = screen;
     onScreen_.clear();
+    if (fullScreen_) fullScreenDown(*fullScreen_);
 }
 
 void SimHost::answer(const SimAdvert& advert, SimAnswer answer) {
@@ -71,6 +78,7 @@ void SimHost::answer(const SimAdvert& advert, SimAnswer answer) {
     }
     onScreen_.erase(shown);
     up_.erase({advert.unit, advert.slot});
+    fullScreenDown({advert.unit, advert.slot});
     send(0.0, "onAdClose", code, advert.slot, "closed");
 }
 
@@ -133,11 +141,21 @@ void SimHost::show(SimUnit unit, int slot) {
         send(delays_.failed, "onAdFailed", code, slot, "not loaded");
         return;
     }
+    if (const char* why = refusal(unit)) {
+        send(delays_.refused, "onAdFailed", code, slot, why);
+        return;
+    }
     if (drawFailure()) {
         send(delays_.failed, "onAdFailed", code, slot, "no fill");
         return;
     }
     send(delays_.shown, "onAdShow", code, slot, "shown");
+    if (isFullScreen(unit)) {
+        fullScreen_ = Unit{unit, slot};
+        fullScreenDownAt_ = screen_                              ? kForever
+                            : shapeOf(unit) == SimShape::Rewards ? clock_ + delays_.watched
+                                                                 : clock_ + delays_.closed;
+    }
     if (screen_) {
         SimAdvert advert{unit, slot, shapeOf(unit)};
         if (advert.shape == SimShape::Stays) up_.insert({unit, slot});
@@ -168,7 +186,22 @@ void SimHost::close(SimUnit unit, int slot) {
         screen_->withdraw(advert);
         wasUp = true;
     }
-    if (wasUp) send(delays_.shown, "onAdClose", eventCode(unit), slot, "closed");
+    if (wasUp) {
+        fullScreenDown({unit, slot});
+        send(delays_.shown, "onAdClose", eventCode(unit), slot, "closed");
+    }
+}
+
+const char* SimHost::refusal(SimUnit unit) const {
+    if (!isFullScreen(unit) || !fullScreen_) return nullptr;
+    if (clock_ < fullScreenDownAt_ - kDueSlack) return "another advert is showing";
+    bool paced = shapeOf(unit) == SimShape::Closes &&
+                 clock_ < fullScreenDownAt_ + kPacingSeconds - kDueSlack;
+    return paced ? "too soon after the last advert" : nullptr;
+}
+
+void SimHost::fullScreenDown(const Unit& unit) {
+    if (fullScreen_ == unit && fullScreenDownAt_ > clock_) fullScreenDownAt_ = clock_;
 }
 
 bool SimHost::drawFailure() {

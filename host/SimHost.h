@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -22,6 +23,11 @@ class Random;
 // of a unit that was never initialised fails, and so does a show drawn to fail by the failure
 // rate. Every message it sends is written to the log.
 //
+// One full-screen advert (a video or an interstitial) is up at a time: a show of another while
+// one is up fails at once, and so does an interstitial within kPacingSeconds after a
+// full-screen advert closed, so that a player is not handed one advert straight after another.
+// Rewarded videos, which the player asks for, are not paced.
+//
 // With a screen, a shown advert goes up there instead and ends only as the person answers: a
 // rewarded video pays when watched to its end, and any advert closes when closed or skipped.
 class SimHost : public HostActivity {
@@ -33,7 +39,9 @@ class SimHost : public HostActivity {
         double closed = 1.5;   // show of an interstitial -> onAdClose
         double watched = 2.0;  // show of a rewarded video -> onAdComplete, then onAdClose
         double failed = 1.0;   // show -> onAdFailed
+        double refused = 0.1;  // show refused (another advert up, pacing) -> onAdFailed
     };
+    static constexpr double kPacingSeconds = 30.0;
 
     // Draws for the failure rate come from the runtime's seeded numbers, so runs repeat.
     SimHost(Random& random, Log& log) : random_(random), log_(log) {}
@@ -64,6 +72,10 @@ class SimHost : public HostActivity {
     void init(SimUnit unit, int slot);
     void show(SimUnit unit, int slot);
     void close(SimUnit unit, int slot);
+    // Why a show of that kind is refused now, or null when it may go up.
+    const char* refusal(SimUnit unit) const;
+    // The full-screen advert of that unit, if it is the one up, is down from now.
+    void fullScreenDown(const Unit& unit);
     bool drawFailure();
     void send(double delay, const std::string& method, const char* code, int slot,
               const std::string& msg);
@@ -75,6 +87,10 @@ class SimHost : public HostActivity {
     double clock_ = 0.0;
     std::set<Unit> loaded_;
     std::set<Unit> up_;
+    // The full-screen advert shown last and when it is (or will be) down; +infinity while it
+    // waits for a person's answer on the screen.
+    std::optional<Unit> fullScreen_;
+    double fullScreenDownAt_ = 0.0;
     SimAdScreen* screen_ = nullptr;
     std::set<SimAdvert> onScreen_;
     // Messages by due time; those due at the same time keep their order.

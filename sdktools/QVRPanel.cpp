@@ -1,5 +1,7 @@
 #include "sdktools/QVRPanel.h"
 
+#include <algorithm>
+
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
@@ -82,7 +84,9 @@ std::optional<QVRPanelConfig> QVRPanel::choose(Channel channel) const {
 }
 
 // Landscape screens limit the picture by the canvas height, portrait and square ones by its
-// width.
+// width. On a screen hardly taller than wide the width's limit would take a tall picture past
+// the top and bottom, its close button out of reach: there it grows no taller than the height's
+// limit either (and, as ever, is never shrunk).
 void QVRPanel::fitPanel(glm::vec2 canvas) {
     const Platform& screen = runtime().platform();
     auto* rect = panel->object().getComponent<UiRect>();
@@ -93,6 +97,8 @@ void QVRPanel::fitPanel(glm::vec2 canvas) {
     float extent = landscape ? size.y : size.x;
     if (extent <= 0.0f || limit <= extent) return;
     float s = limit / extent;
+    if (!landscape && size.y > 0.0f) s = std::min(s, 0.85f * canvas.y / size.y);
+    if (s <= 1.0f) return;
     panel->transform().localScale = {s, s, 0.0f};
 }
 

@@ -5,6 +5,7 @@
 #include "shell/AutoDestroy.h"
 #include "shell/CanvasScaleHandler.h"
 #include "shell/ParticleControlScript.h"
+#include "shell/PlayerLookTint.h"
 #include "shell/Splash.h"
 #include "shell/canvasManager.h"
 #include "shell/removeMissingScript.h"
@@ -23,6 +24,7 @@ void registerShell(ComponentRegistry& registry) {
     registry.add<takeScreenShot>("takeScreenShot");
     registry.add<CanvasScaleHandler>("CanvasScaleHandler");
     registry.add<removeMissingScript>("removeMissingScript");
+    registry.add<PlayerLookTint>("PlayerLookTint");
     canvasManager::firstGame = false;
     canvasManager::charIndex = 0;
     AndroidInterface::contactUsControl = false;

@@ -67,8 +67,8 @@ PageOptions parsePageOptions(const std::string& query,
                 o.level = *n;
             else
                 skip("needs a build index from 0 to " + std::to_string(kSdkTestScene));
-        } else if (name == "autopilot" || name == "trace") {
-            bool& flag = name == "autopilot" ? o.autopilot : o.trace;
+        } else if (name == "autopilot" || name == "trace" || name == "log") {
+            bool& flag = name == "autopilot" ? o.autopilot : name == "trace" ? o.trace : o.log;
             if (value == "1" || value == "true" || value.empty())
                 flag = true;
             else if (value != "0" && value != "false")

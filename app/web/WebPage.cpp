@@ -31,6 +31,8 @@ namespace {
 EM_JS(char*, pwPageQuery, (), { return allocateUTF8(location.search); });
 
 EM_JS(void, pwConsole, (const char* line), { console.log(UTF8ToString(line)); });
+EM_JS(void, pwConsoleWarn, (const char* line), { console.warn(UTF8ToString(line)); });
+EM_JS(void, pwConsoleError, (const char* line), { console.error(UTF8ToString(line)); });
 
 // A long press with three fingers on the canvas (held 0.6 s, moved no more than a finger's
 // width) asks for the advert inspector; each press counts once, however long it is held.
@@ -116,14 +118,19 @@ std::string pageQuery() {
 
 class Page {
   public:
+    // The console stays quiet unless the address asks for the log or the trace; what is wrong
+    // with the browser's storage is said whatever it asks.
     explicit Page(const PageOptions& options) {
-        rt_.log().setSink([](const std::string& line) { pwConsole(line.c_str()); });
+        if (options.log)
+            rt_.log().setSink([](const std::string& line) { pwConsole(line.c_str()); });
         rt_.random().reseed(options.seed);
         if (options.trace) rt_.trace().setOutput(&traceOut_);
         if (options.channel)
             rt_.platform().launchOptions["editor"] = {{"channel", *options.channel}};
-        rt_.setStore(
-            BrowserStore::open("plankway.", [this](const std::string& l) { rt_.log().write(l); }));
+        rt_.setStore(BrowserStore::open("plankway.", [this](const std::string& l) {
+            pwConsoleWarn(l.c_str());
+            rt_.log().write(l);
+        }));
         configureGame(rt_, HostOptions{options.host, {}});
         // The advert inspector listens from start-up on.
         inspector_ = std::make_unique<LiveInspector>(rt_);
@@ -163,7 +170,7 @@ class Page {
             static_cast<Page*>(self)->frame();
             return EM_TRUE;
         } catch (const std::exception& e) {
-            pwConsole(e.what());
+            pwConsoleError(e.what());
             pwFatal(e.what());
             return EM_FALSE;
         }
@@ -171,7 +178,8 @@ class Page {
 
   private:
     // The adverts on screen, each with the screen rectangle of its one control (close, or skip
-    // for a video once allowed) or null, and whether it is a banner strip.
+    // for a video once allowed) or null, whether it is a banner strip, and whether it is out of
+    // sight behind a full-screen advert.
     nlohmann::json adverts() {
         nlohmann::json out = nlohmann::json::array();
         const AdScreenOverlay* ads = window_->adverts();
@@ -183,7 +191,8 @@ class Page {
                 control = {l.control.min.x, l.control.min.y, l.control.max.x, l.control.max.y};
             out.push_back({{"seconds", s.seconds},
                            {"control", control},
-                           {"strip", s.look == AdScreenOverlay::Look::Strip}});
+                           {"strip", s.look == AdScreenOverlay::Look::Strip},
+                           {"hidden", ads->hidden(s)}});
         }
         return out;
     }
@@ -245,12 +254,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* pwWebPeek(const char* what, const char* na
 int main() {
     try {
         pw::PageOptions options = pw::parsePageOptions(
-            pw::pageQuery(), [](const std::string& line) { pw::pwConsole(line.c_str()); });
+            pw::pageQuery(), [](const std::string& line) { pw::pwConsoleWarn(line.c_str()); });
         // The page lives as long as the browser shows it.
         pw::gPage = new pw::Page(options);
         emscripten_request_animation_frame_loop(pw::Page::onAnimationFrame, pw::gPage);
     } catch (const std::exception& e) {
-        pw::pwConsole(e.what());
+        pw::pwConsoleError(e.what());
         pw::pwFatal(e.what());
     }
     return 0;

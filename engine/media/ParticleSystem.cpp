@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
 
 namespace pw {
 
@@ -15,14 +16,23 @@ void ParticleSystem::play() {
     int room = std::max(0, maxParticles - static_cast<int>(particles_.size()));
     int count = std::min(std::max(burstCount, 0), room);
     glm::vec3 origin = transform().position() + transform().rotation() * shapeOffset;
+    const float speed = startSpeed * unitScale();
     for (int i = 0; i < count; ++i) {
         Particle p;
         p.position = origin;
-        p.velocity = emitDirection() * startSpeed;
+        p.velocity = emitDirection() * speed;
         p.color = startColor;
         p.remainingLifetime = p.startLifetime = startLifetime;
         particles_.push_back(p);
     }
+}
+
+float ParticleSystem::unitScale() const {
+    if (space != ParticleSpace::Screen) return 1.0f;
+    for (const SceneObject* o = &object(); o; o = o->parent()) {
+        if (const auto* canvas = o->getComponent<Canvas>()) return canvas->scaleFactor();
+    }
+    return 1.0f;
 }
 
 void ParticleSystem::stop() {
@@ -57,9 +67,10 @@ glm::vec3 ParticleSystem::emitDirection() {
 
 void ParticleSystem::onFrame() {
     auto dt = static_cast<float>(runtime().time().deltaTime());
+    const glm::vec3 pull = gravity == glm::vec3(0.0f) ? gravity : gravity * unitScale();
     for (Particle& p : particles_) {
         p.remainingLifetime -= dt;
-        p.velocity += gravity * dt;
+        p.velocity += pull * dt;
         p.position += p.velocity * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });

@@ -29,7 +29,9 @@ struct EnumNames<ParticleSpace> {
 // in the object's frame), flying out at the start speed within `spread` degrees of the object's
 // up direction (in the screen's plane for screen space), pulled by `gravity`, growing or
 // shrinking from `startSize` to `endSizeScale` times it, and gone after their lifetime.
-// Simulated once a frame in game time.
+// Simulated once a frame in game time. In screen space positions are pixels; under a UI canvas,
+// speed, gravity and size are canvas units, so that an effect looks the same on every screen the
+// canvas fits.
 class ParticleSystem : public Component {
   public:
     float duration = 1.0f;  // seconds a play lasts
@@ -53,8 +55,11 @@ class ParticleSystem : public Component {
     bool isPlaying() const { return playing_; }
 
     const std::vector<Particle>& particles() const { return particles_; }
-    // A live particle's drawn diameter now.
+    // A live particle's diameter now, in the system's units (see unitScale).
     float sizeOf(const Particle& p) const;
+    // Pixels per unit of speed, gravity and size: the scale of the canvas above a screen-space
+    // system, 1 otherwise.
+    float unitScale() const;
     // Replaces the live particles (a shorter list removes the ones beyond it).
     void setParticles(std::vector<Particle> particles);
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Runtime.h"
@@ -26,7 +27,10 @@ float CanvasScaler::scaleFactor(glm::vec2 screen) const {
     float w = std::log2(screen.x / referenceResolution.x);
     float h = std::log2(screen.y / referenceResolution.y);
     float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    return std::exp2(w + (h - w) * m);
+    float f = std::exp2(w + (h - w) * m);
+    if (minimumSize.x > 0.0f) f = std::min(f, screen.x / minimumSize.x);
+    if (minimumSize.y > 0.0f) f = std::min(f, screen.y / minimumSize.y);
+    return f;
 }
 
 }  // namespace pw

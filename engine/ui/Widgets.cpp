@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFollow.h"
 #include "engine/ui/UiRect.h"
 
 namespace pw {
@@ -18,6 +19,7 @@ void registerWidgets(ComponentRegistry& registry) {
     registry.add<Text>("Text");
     registry.add<Slider>("Slider");
     registry.add<Button>("Button");
+    registry.add<UiFollow>("UiFollow");
 }
 
 }  // namespace pw

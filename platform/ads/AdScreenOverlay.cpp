@@ -18,6 +18,10 @@ const Color kControlText{0.1f, 0.1f, 0.12f, 1.0f};
 const Color kLabel{1.0f, 1.0f, 1.0f, 1.0f};
 
 const char* const kPictures[] = {"TestAd1", "TestAd2", "TestAd3", "TestAd4"};
+// A banner strip is about as tall as a phone's banner for its width, and never more than a
+// fourteenth of the screen's height (a wide window).
+constexpr float kStripOfHeight = 1.0f / 14.0f;
+constexpr float kStripOfWidth = 50.0f / 320.0f;
 
 UiRect::ScreenRect box(glm::vec2 min, glm::vec2 size) {
     return {min, min + size};
@@ -58,6 +62,14 @@ bool AdScreenOverlay::covers() const {
     });
 }
 
+bool AdScreenOverlay::hidden(const Shown& s) const {
+    return (s.look == Look::Strip || s.look == Look::Box) && covers();
+}
+
+float AdScreenOverlay::stripHeight(glm::vec2 screen) {
+    return std::min(screen.y * kStripOfHeight, screen.x * kStripOfWidth);
+}
+
 AdScreenOverlay::Layout AdScreenOverlay::layout(const Shown& s, glm::vec2 screen) const {
     float u = std::min(screen.x, screen.y) / 540.0f;  // one unit of a 540-wide portrait screen
     glm::vec2 button(44.0f * u);
@@ -81,7 +93,7 @@ AdScreenOverlay::Layout AdScreenOverlay::layout(const Shown& s, glm::vec2 screen
             break;
         }
         case Look::Strip: {
-            l.frame = l.picture = box({0, 0}, {screen.x, 90.0f * u});
+            l.frame = l.picture = box({0, 0}, {screen.x, stripHeight(screen)});
             glm::vec2 small(30.0f * u);
             l.control = box(l.frame.max - small - glm::vec2(6.0f * u), small);
             break;
@@ -153,11 +165,14 @@ void AdScreenOverlay::drawOne(Painter& p, const Shown& s, glm::vec2 screen,
 }
 
 void AdScreenOverlay::draw(Painter& painter, glm::vec2 screen, float rasterScale) {
-    for (const Shown& s : shown_) drawOne(painter, s, screen, rasterScale);
+    for (const Shown& s : shown_) {
+        if (!hidden(s)) drawOne(painter, s, screen, rasterScale);
+    }
 }
 
 bool AdScreenOverlay::press(glm::vec2 point, glm::vec2 screen) {
     for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
+        if (hidden(*it)) continue;
         Layout l = layout(*it, screen);
         if (l.hasControl && l.control.contains(point)) {
             SimAdvert advert = it->advert;

@@ -12,7 +12,8 @@ class SimHost;
 // The simulated network's adverts in the window. A rewarded (or full-screen) video fills the
 // screen with a countdown, can be skipped after 5 s and pays when it runs out, then closes with
 // its close button; an interstitial shows its picture with a close button; banners are a strip
-// along the bottom (a native patch a box in the middle) with a small close button. Every
+// along the bottom (a native patch a box in the middle) with a small close button. Banners and
+// patches step out of sight while a video or an interstitial is up and come back after it. Every
 // answer goes back to the network, which tells the SDK.
 class AdScreenOverlay : public SimAdScreen, public Overlay {
   public:
@@ -49,6 +50,10 @@ class AdScreenOverlay : public SimAdScreen, public Overlay {
     };
     Layout layout(const Shown& shown, glm::vec2 screen) const;
     const std::vector<Shown>& shown() const { return shown_; }
+    // A banner or patch behind a full-screen advert: up, but neither drawn nor pressed.
+    bool hidden(const Shown& shown) const;
+    // The height of the banner strip along the bottom of a screen of that size.
+    static float stripHeight(glm::vec2 screen);
 
   private:
     static Look lookOf(const SimAdvert& advert);

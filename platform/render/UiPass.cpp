@@ -61,23 +61,25 @@ void UiPass::visit(SceneObject& object, const Affine& parent, float canvasScale)
         affine.scale = parent.scale * k;
     }
     Rect rect = affine.apply(raw);
-    if (const Slider* slider = fillOf(object)) {
-        rect.max.x = rect.min.x + (rect.max.x - rect.min.x) * sliderFraction(*slider);
-    }
-    drawWidgets(object, rect, affine, canvasScale);
+    // The slider shortens its fill's rectangle to its value; the fill's own picture then shows
+    // whole in it (it is not cut a second time by the fill amount a bar script also sets).
+    const Slider* slider = fillOf(object);
+    if (slider) rect.max.x = rect.min.x + (rect.max.x - rect.min.x) * sliderFraction(*slider);
+    drawWidgets(object, rect, affine, canvasScale, slider != nullptr);
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         visit(*object.child(i), affine, canvasScale);
     }
 }
 
 void UiPass::drawWidgets(SceneObject& object, const Rect& rect, const Affine& affine,
-                         float canvasScale) {
+                         float canvasScale, bool sliderFill) {
     for (const auto& c : object.components()) {
         Component* component = c.get();
         if (component->destroyed() || !component->enabled()) continue;
         if (auto* image = dynamic_cast<Image*>(component)) {
             if (painter_)
-                painter_->sprite(rect, image->sprite.name, image->color, image->fillAmount());
+                painter_->sprite(rect, image->sprite.name, image->color,
+                                 sliderFill ? 1.0f : image->fillAmount());
             Button* owner = object.getComponentInParent<Button>();
             if (owner || image->color.a >= kBlocksAbove)
                 hits_.push_back({rect, Ref<Button>(owner)});
@@ -101,8 +103,9 @@ void UiPass::drawWidgets(SceneObject& object, const Rect& rect, const Affine& af
 }
 
 void UiPass::drawParticles(const ParticleSystem& system) {
+    const float scale = system.unitScale() * 0.5f;
     for (const Particle& p : system.particles()) {
-        float r = system.sizeOf(p) * 0.5f;
+        float r = system.sizeOf(p) * scale;
         glm::vec2 c(p.position);
         painter_->batch().quad({glm::vec3(c.x - r, c.y - r, 0), glm::vec3(c.x + r, c.y - r, 0),
                                 glm::vec3(c.x + r, c.y + r, 0), glm::vec3(c.x - r, c.y + r, 0)},

@@ -41,8 +41,8 @@ class UiPass {
     };
 
     void visit(SceneObject& object, const Affine& parent, float canvasScale);
-    void drawWidgets(SceneObject& object, const Rect& rect, const Affine& affine,
-                     float canvasScale);
+    void drawWidgets(SceneObject& object, const Rect& rect, const Affine& affine, float canvasScale,
+                     bool sliderFill);
     void drawParticles(const ParticleSystem& system);
 
     Painter* painter_ = nullptr;

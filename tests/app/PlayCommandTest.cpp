@@ -63,24 +63,26 @@ TEST(PlayCommand, PlainLinesTellTheRunAndTheNextRunResumesWhereItStopped) {
 
 struct OffAndroidCase {
     const char* channel;
-    bool pauses;  // a test advert holds the game within the two levels
+    int levels;
+    bool pauses;  // a test advert holds the game within those levels
 };
 
 class OffAndroid : public testing::TestWithParam<OffAndroidCase> {};
 
 // Without a host activity the test adverts stand in for the network's; the autopilot closes each
-// one that covers the game through its close button, as a person would, and two levels end.
-TEST_P(OffAndroid, TheAutopilotClosesTheTestAdvertsAndTwoLevelsEnd) {
+// one that covers the game through its close button, as a person would, and the levels end. The
+// level start's interstitial first comes at the fifth level of a run.
+TEST_P(OffAndroid, TheAutopilotClosesTheTestAdvertsAndTheLevelsEnd) {
     const OffAndroidCase& c = GetParam();
     TempAssets dir;
     ProgramResult r = plankway(dir,
-                               std::string("play --host none --autopilot --levels 2 --headless "
-                                           "--channel ") +
-                                   c.channel + " --data " + (dir.root() / "data").string(),
+                               "play --host none --autopilot --levels " + std::to_string(c.levels) +
+                                   " --headless --channel " + c.channel + " --data " +
+                                   (dir.root() / "data").string(),
                                "timeout 60 ");
     ASSERT_EQ(r.status, 0) << r.err << r.out;
     std::vector<std::string> out = lines(r.out);
-    EXPECT_EQ(stored(dir, "level"), 3);
+    EXPECT_EQ(stored(dir, "level"), c.levels + 1);
     int shown = 0, closed = 0;
     for (const std::string& l : out) {
         shown += l.ends_with("] advert: test interstitial shows");
@@ -95,11 +97,14 @@ TEST_P(OffAndroid, TheAutopilotClosesTheTestAdvertsAndTwoLevelsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Channels, OffAndroid,
-    testing::Values(OffAndroidCase{"NONE", false}, OffAndroidCase{"OPPO", true},
-                    OffAndroidCase{"VIVO", false}, OffAndroidCase{"XIAOMI", true},
-                    OffAndroidCase{"HUAWEI", false}, OffAndroidCase{"TOPON", false},
-                    OffAndroidCase{"P_233", false}, OffAndroidCase{"P_4399", false}),
-    [](const auto& info) { return std::string(info.param.channel); });
+    testing::Values(OffAndroidCase{"NONE", 2, false}, OffAndroidCase{"OPPO", 2, false},
+                    OffAndroidCase{"VIVO", 2, false}, OffAndroidCase{"XIAOMI", 2, false},
+                    OffAndroidCase{"HUAWEI", 2, false}, OffAndroidCase{"TOPON", 2, false},
+                    OffAndroidCase{"P_233", 2, false}, OffAndroidCase{"P_4399", 2, false},
+                    OffAndroidCase{"OPPO", 5, true}, OffAndroidCase{"XIAOMI", 5, true}),
+    [](const auto& info) {
+        return std::string(info.param.channel) + "_" + std::to_string(info.param.levels);
+    });
 
 // Ctrl-C once the first level is behind it.
 TEST(PlayCommand, InterruptedItEndsWithTheTableAndTheStoreIntact) {

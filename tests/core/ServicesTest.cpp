@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/media/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiFollow.h"
 #include "engine/ui/UiRect.h"
 #include "tests/core/Recorder.h"
 #include "tests/core/TempAssets.h"
@@ -61,6 +63,14 @@ TEST(Widgets, CanvasScalerBlendsWidthAndHeightInLogSpace) {
         scaler.matchWidthOrHeight = c.match;
         EXPECT_NEAR(canvas.getComponent<Canvas>()->scaleFactor(), c.factor, 1e-5) << c.match;
     }
+    // A minimum size scales further down only when the matched canvas would be smaller.
+    scaler.matchWidthOrHeight = 1.0f;
+    scaler.minimumSize = {900, 1800};
+    EXPECT_NEAR(canvas.getComponent<Canvas>()->scaleFactor(), 1.0f, 1e-5) << "2160 x 1920 fits";
+    scaler.minimumSize = {900, 2400};
+    EXPECT_NEAR(canvas.getComponent<Canvas>()->scaleFactor(), 0.8f, 1e-5);
+    EXPECT_NEAR(canvas.getComponent<Canvas>()->size().y, 2400.0f, 1e-2);
+    scaler.minimumSize = {0, 0};
     scaler.matchWidthOrHeight = 0.0f;
     SceneObject& panel = rt.createObject("Panel", &canvas);
     auto& rect = panel.addComponent<UiRect>();
@@ -70,6 +80,48 @@ TEST(Widgets, CanvasScalerBlendsWidthAndHeightInLogSpace) {
     EXPECT_EQ(rect.rectSize(), glm::vec2(980, 500)) << "canvas 1080 x 960, stretched anchors";
     rect.setRectSize({300, 300});
     EXPECT_EQ(rect.rectSize(), glm::vec2(300, 300));
+}
+
+// A marker over a point of the world: its pivot where the camera sees the point (on a canvas
+// at twice the reference size), its children hidden while the point is behind the camera.
+TEST(Widgets, AFollowerSitsWhereTheCameraSeesItsTargetAndHidesBehindIt) {
+    Runtime rt;
+    rt.platform().screenWidth = 1000;
+    rt.platform().screenHeight = 1000;
+    SceneObject& eye = rt.createObject("Camera");
+    eye.setTag("MainCamera");
+    eye.transform().localPosition = {0, 0, -10};
+    const Camera& camera = eye.addComponent<Camera>();
+    SceneObject& target = rt.createObject("Target");
+    target.transform().localPosition = {1, -2, 0};
+    SceneObject& canvas = rt.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    canvas.addComponent<CanvasScaler>().referenceResolution = {500, 500};
+    SceneObject& marker = rt.createObject("Marker", &canvas);
+    auto& rect = marker.addComponent<UiRect>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+    rect.pivot = {0.5f, 0.0f};
+    auto& follow = marker.addComponent<UiFollow>();
+    follow.target = ObjectRef(target);
+    follow.worldOffset = {0, 1, 0};
+    SceneObject& pin = rt.createObject("Pin", &marker);
+    glm::vec3 seen = camera.worldToScreenPoint({1, -1, 0});
+    ASSERT_GT(seen.z, 0.0f);
+    rt.runFrame(1.0 / 60.0);
+    UiRect::ScreenRect r = rect.screenRect();
+    EXPECT_NEAR((r.min.x + r.max.x) * 0.5f, seen.x, 1e-3f);
+    EXPECT_NEAR(r.min.y, seen.y, 1e-3f);
+    EXPECT_TRUE(pin.activeSelf());
+    target.transform().localPosition = {1, -2, -20};
+    rt.runFrame(1.0 / 60.0);
+    EXPECT_FALSE(pin.activeSelf());
+    target.transform().localPosition = {0, 0, 5};
+    rt.runFrame(1.0 / 60.0);
+    EXPECT_TRUE(pin.activeSelf());
+    rt.destroy(&target);
+    rt.runFrame(1.0 / 60.0);
+    rt.runFrame(1.0 / 60.0);
+    EXPECT_FALSE(pin.activeSelf());
 }
 
 TEST(Widgets, ScreenRectsFollowAnchorsPivotAndCanvasScale) {

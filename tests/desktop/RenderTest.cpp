@@ -149,6 +149,11 @@ TEST_P(RenderTest, TheSceneIsDrawnFromItsCameraWithItsMaterialsFiguresLabelsAndH
     UiRect::ScreenRect bar = UiRect::screenRectOf(*rt_.findAny("Progress"));
     EXPECT_TRUE(whitish(p.at({bar.min.x + 10, bar.center().y})));  // the fill up to 0.5
     EXPECT_FALSE(whitish(p.at({bar.max.x - 10, bar.center().y})));
+    // A fill picture that a bar script also cuts by its fill amount shows to the value once.
+    UiRect::ScreenRect track = UiRect::screenRectOf(*rt_.findAny("Track"));
+    float x = track.min.x + (track.max.x - track.min.x) * 0.45f;
+    EXPECT_TRUE(greenish(p.at({x, track.center().y})));
+    EXPECT_FALSE(greenish(p.at({track.max.x - 10, track.center().y})));
 }
 
 TEST_P(RenderTest, CapturesAtFiveTimesTheSizeDrawTheSameFrameFiner) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/media/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 
 namespace pw::test {
 namespace {
@@ -94,6 +95,28 @@ TEST_F(Particles, StopPlayingAtStopOrWhenTheLastOneIsGone) {
     EXPECT_FALSE(ps->isPlaying());
     frames(1);
     EXPECT_EQ(ps->particles().size(), 20u);
+}
+
+// Under a canvas drawn at half scale, speed, pull and size are canvas units; positions stay
+// pixels.
+TEST_F(Particles, UnderACanvasMoveInItsUnits) {
+    rt.platform().screenWidth = 540;
+    rt.platform().screenHeight = 960;
+    SceneObject& hud = rt.createObject("Hud");
+    hud.addComponent<Canvas>();
+    hud.addComponent<CanvasScaler>().referenceResolution = {1080, 1920};
+    ps->object().setParent(&hud);
+    ps->gravity = {0, -100, 0};
+    EXPECT_FLOAT_EQ(ps->unitScale(), 0.5f);
+    ps->play();
+    EXPECT_NEAR(glm::length(ps->particles()[0].velocity), 50.0f, 1e-3f);
+    std::vector<Particle> still(1);
+    still[0].remainingLifetime = 1.0f;
+    ps->setParticles(still);
+    frames(1);
+    EXPECT_NEAR(ps->particles()[0].velocity.y, -5.0f, 1e-4f);  // half of 100 for 0.1 s
+    ps->space = ParticleSpace::World;
+    EXPECT_FLOAT_EQ(ps->unitScale(), 1.0f);
 }
 
 TEST_F(Particles, FreezeWhileTheGameIsPaused) {

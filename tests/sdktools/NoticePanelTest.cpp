@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -39,21 +40,35 @@ TEST(NoticePanels, PanelPictureScalesUpToTheScreenLimitOnly) {
         const char* name;
         Channel channel;
         int width, height;
+        glm::vec2 canvas;
         float scale;
     };
-    // Landscape 1920 × 1080 matches width, so the canvas is 1080 × 607.5.
+    // The tools canvas matches the width and is never smaller than 900 x 1800: a square screen's
+    // is 1800 x 1800, a landscape one's 3200 x 1800.
     const Layout layouts[] = {
-        {"portrait, 700 wide, limit 864", Channel::OPPO, 1080, 1920, 864.0f / 700.0f},
-        {"portrait, 900 wide, above the limit", Channel::VIVO, 1080, 1920, 1.0f},
-        {"square uses the width", Channel::OPPO, 1080, 1080, 864.0f / 700.0f},
-        {"landscape, 400 high, limit 0.85 of the height", Channel::OPPO, 1920, 1080,
-         0.85f * 607.5f / 400.0f},
-        {"landscape, 1200 high, above the limit", Channel::VIVO, 1920, 1080, 1.0f},
+        {"portrait, 700 wide, limit 864", Channel::OPPO, 1080, 1920, {1080, 1920}, 864.0f / 700.0f},
+        {"portrait, 900 wide, above the limit", Channel::VIVO, 1080, 1920, {1080, 1920}, 1.0f},
+        {"square uses the width", Channel::OPPO, 1080, 1080, {1800, 1800}, 1440.0f / 700.0f},
+        {"landscape, 400 high, limit 0.85 of the height",
+         Channel::OPPO,
+         1920,
+         1080,
+         {3200, 1800},
+         0.85f * 1800.0f / 400.0f},
+        {"landscape, 1200 high",
+         Channel::VIVO,
+         1920,
+         1080,
+         {3200, 1800},
+         0.85f * 1800.0f / 1200.0f},
     };
     for (const Layout& l : layouts) {
         SCOPED_TRACE(l.name);
         PanelFixture f(l.channel, l.width, l.height);
         f.tools.ShowPrivacyPolicy();
+        glm::vec2 canvas = f.tools.object().getComponent<Canvas>()->size();
+        EXPECT_NEAR(canvas.x, l.canvas.x, 0.5f);
+        EXPECT_NEAR(canvas.y, l.canvas.y, 0.5f);
         SceneObject& picture = f.part("PrivacyPolicy/Panel");
         glm::vec3 scale = picture.transform().localScale;
         EXPECT_FLOAT_EQ(scale.x, l.scale);
@@ -62,6 +77,18 @@ TEST(NoticePanels, PanelPictureScalesUpToTheScreenLimitOnly) {
         glm::vec2 native = l.channel == Channel::OPPO ? glm::vec2(700, 400) : glm::vec2(900, 1200);
         EXPECT_EQ(picture.getComponent<UiRect>()->rectSize(), native);
     }
+}
+
+// A tall picture on a square screen: the width's limit (0.8 of the canvas's width, over 900)
+// would make it taller than the canvas, so it grows only to 0.85 of the height.
+TEST(NoticePanels, OnAScreenHardlyTallerThanWideATallPictureStaysWithinTheHeight) {
+    PanelFixture f(Channel::VIVO, 4000, 4000);
+    f.tools.ShowPrivacyPolicy();
+    glm::vec2 canvas = f.tools.object().getComponent<Canvas>()->size();
+    ASSERT_GT(0.8f * canvas.x, 900.0f);
+    float scale = f.part("PrivacyPolicy/Panel").transform().localScale.y;
+    EXPECT_FLOAT_EQ(scale, 0.85f * canvas.y / 1200.0f);
+    EXPECT_GT(scale, 1.0f);
 }
 
 TEST(NoticePanels, MarginsInsetTheTextArea) {

@@ -169,20 +169,65 @@ TEST(SimHost, AnswersKeepTheOrderOfTheCalls) {
     SimFixture f;
     QVRBridge& b = *f.bridge;
     b.InitInterstitialAd("i", "o", 1, -1);
-    b.InitNativeInterstitialAd("n", "o", 2, -1);
+    b.InitNativePatch("NativePatch_p", "o", 2, -1);
     b.InitNativeBanner("NativeBanner_b", "o", 3, -1);
     f.run(kSettle);
     b.ShowNativeBanner(3);
     b.ShowInterstitialAd(1);
-    b.ShowNativeInterstitialAd(2);
+    b.ShowNativePatch(2);
     b.CloseNativeBanner(3);
     b.ShowNativeBanner(3);
     b.CloseNativeBanner(3);
+    b.CloseNativePatch(2);
     b.CloseNativeBanner(3);
     f.run(kSettle);
+    EXPECT_EQ(f.take(), (Events{"NativeBannerCloseCallBack(3)", "NativeBannerCloseCallBack(3)",
+                                "NativePatchCloseCallBack(2)", "InterstitialCloseCallBack(1)"}));
+}
+
+// Seconds from a show to its first answer: a refusal comes at once, a shown interstitial closes
+// later by itself, a shown video completes later still.
+TEST(SimHost, OneFullScreenAdvertAtATimeAndInterstitialsPaced) {
+    SimFixture f;
+    const SimHost::Delays& d = f.sim->delays();
+    QVRBridge& b = *f.bridge;
+    b.InitInterstitialAd("i", "o", 1, -1);
+    b.InitNativeInterstitialAd("n", "o", 2, -1);
+    b.InitRewardVideo("r", "o", 3, -1);
+    f.run(kSettle);
+    f.take();
+    const double refusedBy = d.refused + 0.1;
+
+    b.ShowRewardVideo(3);
+    f.run(d.shown + 0.1);
+    // While the video is up: no second full-screen advert of any kind.
+    b.ShowInterstitialAd(1);
+    b.ShowNativeInterstitialAd(2);
+    b.ShowRewardVideo(3);
+    f.run(refusedBy);
     EXPECT_EQ(f.take(),
-              (Events{"NativeBannerCloseCallBack(3)", "NativeBannerCloseCallBack(3)",
-                      "InterstitialCloseCallBack(1)", "NativeInterstitialCloseCallBack(2)"}));
+              (Events{"InterstitialCloseCallBack(1)", "NativeInterstitialCloseCallBack(2)", kToast,
+                      "RewardFailCallBack(3)"}));
+    f.run(kSettle);
+    EXPECT_EQ(f.take(), Events{"RewardCompleteCallBack(3)"});  // the first video went on
+
+    // Within the pacing after it closed interstitials are refused, rewarded videos are not.
+    f.run(SimHost::kPacingSeconds - kSettle - 1.0);
+    b.ShowInterstitialAd(1);
+    f.run(refusedBy);
+    EXPECT_EQ(f.take(), Events{"InterstitialCloseCallBack(1)"});
+    b.ShowRewardVideo(3);
+    f.run(refusedBy);
+    EXPECT_EQ(f.take(), Events{});
+    f.run(kSettle);
+    EXPECT_EQ(f.take(), Events{"RewardCompleteCallBack(3)"});
+
+    f.run(SimHost::kPacingSeconds);
+    b.ShowNativeInterstitialAd(2);
+    f.run(refusedBy);
+    EXPECT_EQ(f.take(), Events{});  // shown: it closes by itself later
+    f.run(d.closed);
+    EXPECT_EQ(f.take(), Events{"NativeInterstitialCloseCallBack(2)"});
 }
 
 // The outcome of each of a run of rewarded shows at failure rate 0.5.

@@ -93,5 +93,42 @@ TEST(SimScreen, BannersStayUntilTheSdkOrThePersonClosesThem) {
     f.watch(kSettle);
 }
 
+// A banner steps out of sight behind a full-screen advert and comes back after it; the screen
+// never holds a second full-screen advert.
+TEST(SimScreen, BannersHideBehindAFullScreenAdvertThatStaysTheOnlyOne) {
+    ScreenFixture f;
+    f.bridge->InitBanner("b", "o", 3, -1);
+    f.bridge->InitInterstitialAd("i", "o", 5, -1);
+    f.bridge->InitRewardVideo("r", "o", 7, -1);
+    f.bridge->ShowBanner(3);
+    f.watch(kSettle);
+    f.take();
+    const AdScreenOverlay::Layout strip = f.layout(0);
+    f.bridge->ShowRewardVideo(7);
+    f.bridge->ShowBanner(3);  // the banner's refresh while the video plays
+    f.bridge->ShowInterstitialAd(5);
+    f.watch(kSettle);
+    EXPECT_EQ(f.take(), Events{"InterstitialCloseCallBack(5)"});
+    ASSERT_EQ(f.screen.shown().size(), 2u);
+    for (const AdScreenOverlay::Shown& s : f.screen.shown()) {
+        EXPECT_EQ(f.screen.hidden(s), s.advert.unit == SimUnit::Banner);
+    }
+    EXPECT_TRUE(f.press(strip.control.center()));  // the video takes the press
+    ASSERT_EQ(f.screen.shown().size(), 2u);
+    f.watch(AdScreenOverlay::kVideoSeconds);
+    f.take();
+    const AdScreenOverlay::Shown* video = nullptr;
+    for (const auto& s : f.screen.shown()) {
+        if (s.advert.unit == SimUnit::RewardVideo) video = &s;
+    }
+    ASSERT_TRUE(video);
+    EXPECT_TRUE(f.press(f.screen.layout(*video, ScreenFixture::kScreen).control.center()));
+    ASSERT_EQ(f.screen.shown().size(), 1u);
+    EXPECT_FALSE(f.screen.hidden(f.screen.shown()[0]));
+    EXPECT_TRUE(f.press(strip.control.center()));  // the banner's own close button again
+    f.watch(kSettle);
+    EXPECT_TRUE(f.screen.shown().empty());
+}
+
 }  // namespace
 }  // namespace pw::test

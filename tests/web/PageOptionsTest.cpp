@@ -20,13 +20,15 @@ Parsed parse(const std::string& query) {
 }
 
 TEST(PageOptions, ReadsTheOptionsOfPlayFromTheAddress) {
-    Parsed p = parse("?level=7&autopilot=1&channel=P_4399&host=none&seed=42&trace=1&utm_source=x");
+    Parsed p =
+        parse("?level=7&autopilot=1&channel=P_4399&host=none&seed=42&trace=1&log=1&utm_source=x");
     EXPECT_EQ(p.options.level, 7);
     EXPECT_TRUE(p.options.autopilot);
     EXPECT_EQ(p.options.channel, "P_4399");
     EXPECT_EQ(p.options.host, "none");
     EXPECT_EQ(p.options.seed, 42u);
     EXPECT_TRUE(p.options.trace);
+    EXPECT_TRUE(p.options.log);
     EXPECT_TRUE(p.warnings.empty()) << p.warnings[0];
 
     Parsed none = parse("");
@@ -35,6 +37,7 @@ TEST(PageOptions, ReadsTheOptionsOfPlayFromTheAddress) {
     EXPECT_EQ(none.options.host, "sim");
     EXPECT_EQ(none.options.seed, 1u);
     EXPECT_FALSE(none.options.trace);
+    EXPECT_FALSE(none.options.log);
 }
 
 TEST(PageOptions, DecodesEscapesAndTakesABareFlag) {
@@ -58,6 +61,7 @@ TEST(PageOptions, SkipsAValueItCannotUseAndSaysWhich) {
                   "page option level=99999999999 skipped: needs a build index from 0 to 52"},
              Case{"?autopilot=yes", "page option autopilot=yes skipped: takes 1 or 0"},
              Case{"?trace=2", "page option trace=2 skipped: takes 1 or 0"},
+             Case{"?log=yes", "page option log=yes skipped: takes 1 or 0"},
              Case{"?host=android", "page option host=android skipped: takes sim or none"},
              Case{"?seed=", "page option seed= skipped: needs a whole number >= 0"},
              Case{"?channel=", "page option channel= skipped: needs a channel name"},

@@ -239,25 +239,8 @@ if (!hasLevels) {
     await until(() => page.peek('scene'), (s) => s && s.index === 1, 20, 'level 1');
   });
 
-  // A person closes each advert that comes up: its close button, or a video's skip button
-  // once it shows.
-  const closeAdverts = async (p, seconds = 30) => {
-    const end = Date.now() + seconds * 1000;
-    for (;;) {
-      const adverts = await p.peek('adverts');
-      if (!adverts.length) return;
-      if (Date.now() > end) throw new Error(`adverts stay up: ${JSON.stringify(adverts)}`);
-      const control = adverts[adverts.length - 1].control;
-      if (control) {
-        const r = pageRect({ screenRect: control }, p.device);
-        await p.touchscreen.tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
-      }
-      await sleep(300);
-    }
-  };
   // Opens a level and taps its play button, as a person starts a race.
-  // Without `advert` (the channel NONE shows none) it does not wait for the play button's.
-  const startRace = async (query, device = phone, advert = true) => {
+  const startRace = async (query, device = phone) => {
     const p = await openPage(context, query, device);
     const play = await until(() => p.peek('object', 'PlayButton'), (b) => b && b.visible, 20,
                              'the play button');
@@ -265,15 +248,6 @@ if (!hasLevels) {
     await p.touchscreen.tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
     await until(() => p.peek('object', 'PlayButton'), (b) => !b || !b.visible, 10,
                 'the race to start');
-    if (!advert) return p;
-    // The play button's placement brings an interstitial a moment later, which holds the game
-    // (the banner strips do not).
-    try {
-      await until(() => p.peek('adverts'), (a) => a.some((ad) => !ad.strip), 3, 'an advert');
-    } catch {
-      return p;
-    }
-    await closeAdverts(p);
     return p;
   };
 
@@ -281,10 +255,13 @@ if (!hasLevels) {
     console.log('# this page build does not draw yet (nor hit its HUD\'s buttons): the picture ' +
                 'and touch checks wait');
   } else {
-    await check('a race by touch: the frame has many colours, the HUD is drawn', async () => {
+    await check('a race by touch with no advert over it: many colours, the HUD drawn', async () => {
       const race = await startRace('?level=1');
       try {
         await sleep(300);  // on the start platform still, in a page's slow software frames
+        // No full-screen advert on the first level of a session, nor in a race: only the banner.
+        const adverts = await race.peek('adverts');
+        assert.deepEqual(adverts.filter((ad) => !ad.strip), [], 'a full-screen advert');
         const shot = await race.screenshot({ type: 'png' });
         writeFileSync(join(build, 'phone.png'), shot);
         const png = readPng(shot);
@@ -304,7 +281,7 @@ if (!hasLevels) {
     for (const [name, device] of drags) {
       await check(`a drag across half the width of a ${name} turns the runner about 45 degrees`,
                   async () => {
-        const steer = await startRace('?level=1&channel=NONE', device, false);
+        const steer = await startRace('?level=1&channel=NONE', device);
         try {
           const before = (await steer.peek('object', 'Player')).heading;
           const { width, height } = device.viewport;
@@ -352,6 +329,50 @@ if (!hasLevels) {
     });
   }
 }
+
+await check('the console stays quiet unless the address asks for the log or the trace', async () => {
+  const quiet = await openPage(context, '?level=1');
+  const logged = await openPage(context, '?level=1&log=1');
+  try {
+    await sleep(3000);
+    assert.deepEqual(quiet.lines, []);
+    assert.ok(logged.lines.some((l) => l.startsWith('qvr:::')), logged.lines.join('\n'));
+  } finally {
+    await quiet.close();
+    await logged.close();
+  }
+});
+
+await check('the game keeps clear of the safe areas and follows a resize', async () => {
+  const p = await openPage(context, '?level=1');
+  try {
+    const fits = async (width, height, top) => {
+      const box = await p.$eval('#canvas', (c) => {
+        const r = c.getBoundingClientRect();
+        return [r.left, r.top, r.width, r.height];
+      });
+      assert.deepEqual(box, [0, top, width, height]);
+      const size = await until(() => p.$eval('#canvas', (c) => [c.width, c.height]),
+                               (s) => s[0] === width && s[1] === height, 5, 'the canvas size');
+      assert.deepEqual(size, [width, height]);
+      const play = await until(() => p.peek('object', 'PlayButton'),
+                               (b) => b && b.screenRect[2] <= width, 5, 'the layout');
+      const [x0, y0, x1, y1] = play.screenRect;
+      assert.ok(x0 >= 0 && y0 >= 0 && x1 <= width && y1 <= height, JSON.stringify(play));
+    };
+    // A notch and a home bar, as env(safe-area-inset-*) gives them on such a phone.
+    await p.evaluate(() => {
+      document.documentElement.style.setProperty('--inset-top', '40px');
+      document.documentElement.style.setProperty('--inset-bottom', '30px');
+    });
+    await fits(412, 845, 40);
+    await p.evaluate(() => document.documentElement.removeAttribute('style'));
+    await p.setViewport({ ...phone.viewport, width: 390, height: 844 });
+    await fits(390, 844, 0);
+  } finally {
+    await p.close();
+  }
+});
 
 await check('the store reads the browser\'s storage; an entry that is no number reads as absent',
             async () => {

@@ -1,5 +1,6 @@
 #include "tools/content/LevelScene.h"
 
+#include "tools/content/Hud.h"
 #include "tools/content/Sprites.h"
 #include "tools/content/TemplateCopy.h"
 #include "tools/content/Textures.h"
@@ -214,36 +215,6 @@ Json aiRacer(const Json& racerTemplate, int wayNo, const Course& c) {
     Json& script = componentOf(o, "aiScript");
     script["wayNo"] = wayNo;
     script["speed"] = round3(c.params.aiSpeed);
-    return o;
-}
-
-// One progress bar per racer under the HUD's top bar, the runner's first.
-Json raceBars() {
-    Json o = node("RaceBars");
-    addComponent(o, component("Canvas", {{"sortOrder", 5}}));
-    addComponent(o, component("CanvasScaler", {{"referenceResolution", vec2(1080, 1920)},
-                                               {"matchWidthOrHeight", 0.5}}));
-    const char* racers[kRacers + 1] = {"Player", "Ai", "Ai_1", "Ai_2"};
-    for (int i = 0; i <= kRacers; ++i) {
-        std::string name = "Bar" + std::to_string(i);
-        std::string path = "RaceBars/" + name;
-        Json bar = imageNode(name, {0.5, 1, 30, -260.0 - i * 46, 420, 30, 0.5, 1}, "bar_back");
-        addComponent(bar, component("Slider", {{"minValue", 0}, {"maxValue", 100}}));
-        addComponent(bar, component("SliderScript", {{"filler", path + "/Fill"},
-                                                     {"mainSlider", path},
-                                                     {"Player", racers[i]},
-                                                     {"isPlayer", i == 0}}));
-        Json fill = imageNode("Fill", {0.5, 0.5, 0, 0, 420, 30}, "bar_fill", lookColour(i));
-        fill["components"][0] = stretchRect();
-        fill["components"][1]["fill"] = 0;
-        addChild(bar, fill);
-        if (i == 0) {
-            addChild(bar, textNode("Tag", {0, 0.5, -70, 2, 110, 40}, "YOU", 30, {1, 1, 1, 1}));
-        } else {
-            addChild(bar, imageNode("Tag", {0, 0.5, -40, 0, 26, 26}, "", lookColour(i)));
-        }
-        addChild(o, bar);
-    }
     return o;
 }
 

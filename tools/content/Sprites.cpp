@@ -114,6 +114,18 @@ void mailIcon(Picture& p) {
     p.stroke(s * 0.84f, s * 0.3f, s * 0.5f, s * 0.55f, s * 0.05f, line);
 }
 
+// A pin pointing down at what it marks, white to be tinted, with a dark rim that stays dark.
+void markerPin(Picture& p) {
+    float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
+    float r = w * 0.42f, cx = w / 2, cy = r + 4;
+    Rgba rim{0.05f, 0.06f, 0.12f, 0.9f};
+    p.circle(cx, cy, r, rim);
+    p.triangle(cx - r * 0.8f, cy + r * 0.5f, cx + r * 0.8f, cy + r * 0.5f, cx, h - 2, rim);
+    p.circle(cx, cy, r - 6, kWhite);
+    p.triangle(cx - r * 0.62f, cy + r * 0.45f, cx + r * 0.62f, cy + r * 0.45f, cx, h - 12, kWhite);
+    p.circle(cx, cy, r * 0.32f, {1, 1, 1, 0.55f});
+}
+
 void tickIcon(Picture& p, Rgba c) {
     float s = static_cast<float>(p.width());
     p.stroke(s * 0.25f, s * 0.52f, s * 0.43f, s * 0.7f, s * 0.12f, c);
@@ -270,9 +282,22 @@ std::vector<SpriteRecipe> hudSprites() {
         {"slot_selected", 220, 260, slotFrame},
         {"bar_back", 360, 32,
          [](Picture& p) {
-             p.roundedRect(1, 1, 359, 31, 15, {0.05f, 0.08f, 0.18f, 0.5f});
+             p.roundedRect(1, 1, 359, 31, 15, {1, 1, 1, 0.85f});
+             p.roundedRect(4, 4, 356, 28, 12, {0.05f, 0.08f, 0.18f, 0.85f});
          }},
         {"bar_fill", 360, 32, [](Picture& p) { p.roundedRect(1, 1, 359, 31, 15, kWhite); }},
+        {"marker", 96, 120, markerPin},
+        // A label's backing, white to be tinted, with a dark rim that stays dark.
+        {"tag", 200, 80,
+         [](Picture& p) {
+             p.roundedRect(1, 1, 199, 79, 36, {0.05f, 0.06f, 0.12f, 0.9f});
+             p.roundedRect(6, 6, 194, 74, 31, kWhite);
+         }},
+        {"dot", 48, 48,
+         [](Picture& p) {
+             p.circle(24, 24, 22, {0.05f, 0.06f, 0.12f, 0.9f});
+             p.circle(24, 24, 17, kWhite);
+         }},
     };
     for (int i = 0; i < kLooks; ++i) {
         out.push_back({charIcon(i), 180, 180, [i](Picture& p) { character(p, lookColour(i)); }});
