@@ -5,27 +5,11 @@
 #include <system_error>
 
 #include "app/FileKind.h"
+#include "app/LineReader.h"
 #include "app/inspect/TraceEvent.h"
 
 namespace pw {
 namespace {
-
-// One line without its end; false at the end of the input. A line longer than kMaxTraceLine
-// stops there with tooLong set.
-bool nextLine(std::istream& in, std::string& line, bool& tooLong) {
-    line.clear();
-    tooLong = false;
-    std::streambuf* buf = in.rdbuf();
-    for (int c = buf->sbumpc(); c != std::char_traits<char>::eof(); c = buf->sbumpc()) {
-        if (c == '\n') return true;
-        if (line.size() == kMaxTraceLine) {
-            tooLong = true;
-            return true;
-        }
-        line.push_back(static_cast<char>(c));
-    }
-    return !line.empty();
-}
 
 bool blank(const std::string& line) {
     return line.find_first_not_of(" \t\r") == std::string::npos;
@@ -38,7 +22,7 @@ void readTrace(std::istream& in, const std::string& name,
     std::string text, error;
     bool tooLong = false;
     std::size_t number = 0;
-    while (nextLine(in, text, tooLong)) {
+    while (readLineOfAtMost(in, text, kMaxTraceLine, tooLong)) {
         ++number;
         if (tooLong) {
             throw UnreadableTrace(name, number,

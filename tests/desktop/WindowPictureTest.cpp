@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -76,30 +77,49 @@ std::optional<CoinLabel> coinLabel() {
     return CoinLabel{UiRect::screenRectOf(*label), label->getComponent<Text>()->color};
 }
 
+// The autopilot playing the level in a window of the test's size (software OpenGL), its output
+// in play.log of its data folder.
+struct WindowGame {
+    WindowGame() {
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        game.emplace(
+            std::vector<std::string>{PW_PLANKWAY_BIN, "play", "--autopilot", "--level",
+                                     std::to_string(kLevel), "--size",
+                                     std::to_string(kWidth) + "x" + std::to_string(kHeight),
+                                     "--data", data.root().string()},
+            data.root() / "play.log");
+    }
+
+    TempAssets data;
+    std::optional<ChildProcess> game;
+
+    // Waits up to 30 s for the window to be titled after the level.
+    bool titled() {
+        for (int i = 0; i < 300 && game->running(); ++i) {
+            if (shell("xdotool search --name '^Plankway - Level 1$' >/dev/null 2>&1")) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+    std::string log() const {
+        std::ifstream in(data.root() / "play.log");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
 TEST(WindowPicture, ACaptureThroughTheGKeyIsARealFrameOfTheLevel) {
     std::optional<CoinLabel> coins = coinLabel();
     ASSERT_TRUE(coins) << "level " << kLevel << " has no coin label";
     XvfbDisplay display;
     if (!display.ok()) GTEST_SKIP() << "no display server: Xvfb did not start";
 
-    TempAssets data;
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    ChildProcess game(
-        {PW_PLANKWAY_BIN, "play", "--autopilot", "--level", std::to_string(kLevel), "--size",
-         std::to_string(kWidth) + "x" + std::to_string(kHeight), "--data", data.root().string()},
-        data.root() / "play.log");
-    auto log = [&] {
-        std::ifstream in(data.root() / "play.log");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    };
-    bool titled = false;
-    for (int i = 0; i < 300 && !titled && game.running(); ++i) {
-        titled = shell("xdotool search --name '^Plankway - Level 1$' >/dev/null 2>&1");
-        if (!titled) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ASSERT_TRUE(titled) << "no window titled after the level:\n" << log();
+    WindowGame play;
+    TempAssets& data = play.data;
+    ChildProcess& game = *play.game;
+    auto log = [&play] { return play.log(); };
+    ASSERT_TRUE(play.titled()) << "no window titled after the level:\n" << log();
     std::this_thread::sleep_for(std::chrono::seconds(3));  // a few seconds of play
     ASSERT_TRUE(game.running()) << log();
     ASSERT_TRUE(shell("timeout 10 xdotool search --name '^Plankway' windowfocus --sync key G"));
@@ -176,18 +196,10 @@ double darkShareOfTop(const fs::path& file) {
 TEST(WindowPicture, TheKeyIOpensTheAdvertInspectorAndClosesIt) {
     XvfbDisplay display;
     if (!display.ok()) GTEST_SKIP() << "no display server: Xvfb did not start";
-    TempAssets data;
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    ChildProcess game(
-        {PW_PLANKWAY_BIN, "play", "--autopilot", "--level", std::to_string(kLevel), "--size",
-         std::to_string(kWidth) + "x" + std::to_string(kHeight), "--data", data.root().string()},
-        data.root() / "play.log");
-    bool titled = false;
-    for (int i = 0; i < 300 && !titled && game.running(); ++i) {
-        titled = shell("xdotool search --name '^Plankway - Level 1$' >/dev/null 2>&1");
-        if (!titled) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ASSERT_TRUE(titled) << "no window titled after the level";
+    WindowGame play;
+    TempAssets& data = play.data;
+    ChildProcess& game = *play.game;
+    ASSERT_TRUE(play.titled()) << "no window titled after the level:\n" << play.log();
     const std::string keys = "timeout 10 xdotool search --name '^Plankway' windowfocus --sync key ";
     ASSERT_TRUE(shell(keys + "I"));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));

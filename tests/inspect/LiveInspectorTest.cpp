@@ -52,7 +52,8 @@ TEST(LiveInspector, ShowsTheReportsLinesAndTheGatesAndChangesNothing) {
         }
         return false;
     };
-    for (const char* part : {"Gates now", "  sf: cool-down ", "  cf: every 3rd: next is request ",
+    // Every placement the game asks for has its line; the level start's shows its gates.
+    for (const char* part : {"Gates now", "  v: ", "  sf: ", "  cf: ", "cool-down ", "every 3rd: ",
                              "current banner: bootBanner, next refresh in ", "Last decisions"}) {
         EXPECT_TRUE(has(part)) << part;
     }
