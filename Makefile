@@ -29,7 +29,7 @@ web: build $(WEB)/build.ninja
 	@cmake --build $(WEB) -j $(JOBS)
 
 serve: web
-	@node app/web/serve.mjs $(WEB)
+	@node app/web/serve.mjs $(WEB)/page
 
 PLAY_DATA ?= $(BUILD)/play-data
 
@@ -50,6 +50,8 @@ bench: bootstrap
 	@$(MAKE) --no-print-directory web
 	@echo "== bench/web_frame.mjs"
 	@node bench/web_frame.mjs build-release/plankway $(WEB)/plankway-cli.js
+	@echo "== bench/web_load.mjs"
+	@node bench/web_load.mjs $(WEB)
 
 clean:
 	rm -rf $(BUILD) $(WEB) build-release build-asan build-fuzz

@@ -29,11 +29,15 @@ inline Clock::duration clockCost() {
     return total / kSamples;
 }
 
-template <class First, class Second>
-void alternate(benchmark::State& state, const Sides& sides, First&& first, Second&& second) {
+// `between` runs before each pair, outside both timings: what moves the scene on from one
+// measured call to the next.
+template <class First, class Second, class Between>
+void alternate(benchmark::State& state, const Sides& sides, First&& first, Second&& second,
+               Between&& between) {
     const Clock::duration overhead = clockCost();
     Clock::duration a{}, b{};
     for (auto _ : state) {
+        between();
         const auto t0 = Clock::now();
         first();
         const auto t1 = Clock::now();
@@ -48,6 +52,11 @@ void alternate(benchmark::State& state, const Sides& sides, First&& first, Secon
     state.counters[sides.first + "_us"] = usA;
     state.counters[sides.second + "_us"] = usB;
     state.counters[sides.first + "/" + sides.second] = usA / usB;
+}
+
+template <class First, class Second>
+void alternate(benchmark::State& state, const Sides& sides, First&& first, Second&& second) {
+    alternate(state, sides, first, second, [] {});
 }
 
 }  // namespace pw::bench

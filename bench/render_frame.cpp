@@ -1,13 +1,17 @@
 // Drawing one frame at 540 x 960 with Mesa's software renderer, on a virtual display when none
 // is set (goal: 60 frames a second, i.e. under 16.7 ms a frame). The frame is drawn off-screen
-// and finished (glFinish), so no refresh wait is counted.
+// and finished (glFinish), so no refresh wait is counted. A level's frame is stepped alternately
+// with the floor, clearing and finishing a frame of the same size; the game's own frame runs
+// between them, untimed. Counters: both sides' microseconds a frame, their ratio, and the draw
+// calls of a frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
-#include "app/GameSetup.h"
+#include "bench/Alternate.h"
+#include "bench/RaceLevel.h"
 #include "engine/core/Runtime.h"
 #include "engine/media/Material.h"
 #include "engine/media/Renderer.h"
@@ -36,35 +40,51 @@ struct Target {
     std::unique_ptr<pw::OffscreenTarget> target;
 };
 
-void drawFrames(benchmark::State& state, pw::Runtime& rt, Target& target) {
+void clearFrame() {
+    glViewport(0, 0, kWidth, kHeight);
+    glClearColor(0.55f, 0.78f, 0.95f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glFinish();
+}
+
+template <class Step>
+void drawFrames(benchmark::State& state, pw::Runtime& rt, Target& target, Step&& step) {
     rt.platform().screenWidth = kWidth;
     rt.platform().screenHeight = kHeight;
     pw::FrameRenderer renderer(rt, target.window->gles());
     renderer.draw({kWidth, kHeight}, 1.0f);
     glFinish();
-    for (auto _ : state) {
-        rt.runFrame(1.0 / 60.0);
-        renderer.draw({kWidth, kHeight}, 1.0f);
-        glFinish();
-    }
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    long long calls = 0;
+    pw::bench::alternate(
+        state, {"frame", "floor"},
+        [&] {
+            renderer.draw({kWidth, kHeight}, 1.0f);
+            glFinish();
+        },
+        clearFrame,
+        [&] {
+            step();
+            calls += renderer.drawCalls();
+        });
+    state.counters["draw_calls"] =
+        static_cast<double>(calls) / static_cast<double>(state.iterations());
 }
 
-// The first level as the game plays it.
+// A level raced as in the level-frame benchmark, its first four seconds from the play signal on
+// (the same frames on every run).
 void BM_LevelFrame(benchmark::State& state) {
     Target target;
     if (!target.window) return state.SkipWithError(("no window: " + target.why).c_str());
-    pw::Runtime rt;
-    pw::configureGame(rt, pw::HostOptions{"none", {}});
-    if (rt.buildList().size() < 2 || rt.buildList()[1].empty()) {
-        return state.SkipWithError("no level scene in the build list yet");
-    }
-    rt.start(1);
-    rt.runFrame(1.0 / 60.0);
-    drawFrames(state, rt, target);
+    pw::bench::RaceLevel level(static_cast<int>(state.range(0)));
+    level.startRace();
+    drawFrames(state, level.rt, target, [&] { level.frame(); });
 }
-BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LevelFrame)
+    ->Arg(1)
+    ->Arg(51)
+    ->Iterations(240)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The render test's scene with a bridge's worth of bricks and planks added.
 void BM_SceneWithBricks(benchmark::State& state) {
@@ -87,7 +107,7 @@ void BM_SceneWithBricks(benchmark::State& state) {
         r.mesh.name = "Cube";
         r.sharedMaterial = pw::Ref<pw::Material>(looks);
     }
-    drawFrames(state, rt, target);
+    drawFrames(state, rt, target, [&] { rt.runFrame(1.0 / 60.0); });
 }
 BENCHMARK(BM_SceneWithBricks)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 

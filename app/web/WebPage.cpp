@@ -24,6 +24,7 @@
 #include "platform/web/WebSound.h"
 #include "platform/web/WebWindow.h"
 #include "race/levelloader.h"
+#include "tools/content/ContentFiles.h"
 
 namespace pw {
 namespace {
@@ -131,6 +132,7 @@ class Page {
             pwConsoleWarn(l.c_str());
             rt_.log().write(l);
         }));
+        makeContentOnDemand();
         configureGame(rt_, HostOptions{options.host, {}});
         // The advert inspector listens from start-up on.
         inspector_ = std::make_unique<LiveInspector>(rt_);
@@ -151,12 +153,16 @@ class Page {
         emscripten_set_visibilitychange_callback(this, true, onVisibility);
     }
 
-    // Adds to what peekGame tells: "audio" (the state of the sound), "adverts" (those on the
+    // Adds to what peekGame tells: "audio" (the state of the sound: the browser's audio context,
+    // whether the switch silences it and the gain of the output), "adverts" (those on the
     // screen), "inspector" (whether the advert inspector is open, and its lines) and "features"
     // (what this build of the page does).
     nlohmann::json peek(const std::string& what, const std::string& name) {
         if (what == "features") return {{"draws", true}, {"autopilot", true}};
-        if (what == "audio") return {{"context", WebSound::state()}};
+        if (what == "audio")
+            return {{"context", WebSound::state()},
+                    {"muted", WebSound::muted()},
+                    {"gain", WebSound::outputGain()}};
         if (what == "adverts") return adverts();
         if (what == "inspector") {
             return {{"open", window_->inspector().isOpen()}, {"lines", inspector_->lines()}};
@@ -177,6 +183,25 @@ class Page {
     }
 
   private:
+    // The levels, the HUD, the pictures and the sounds that the native build generates are not
+    // downloaded: the same generator makes each into the page's file system when the game first
+    // asks for it.
+    void makeContentOnDemand() {
+        content_ = std::make_unique<content::ContentFiles>(PW_ASSETS_DIR, content::kLevelSeed,
+                                                           content::PictureFiles::Tga);
+        rt_.resources().makeOnDemand(PW_GENERATED_DIR, [this](const std::string& relative) {
+            try {
+                return content_->make(relative, PW_GENERATED_DIR);
+            } catch (const std::exception& e) {
+                // Said whatever the address asks, as a fault of the page.
+                std::string line = "cannot make " + relative + ": " + e.what();
+                pwConsoleWarn(line.c_str());
+                rt_.log().write(line);
+                return false;
+            }
+        });
+    }
+
     // The adverts on screen, each with the screen rectangle of its one control (close, or skip
     // for a video once allowed) or null, whether it is a banner strip, and whether it is out of
     // sight behind a full-screen advert.
@@ -230,6 +255,7 @@ class Page {
     ConsoleLines traceLines_;
     std::ostream traceOut_{&traceLines_};
     Runtime rt_;
+    std::unique_ptr<content::ContentFiles> content_;
     std::unique_ptr<LiveInspector> inspector_;
     std::unique_ptr<GameWindow> window_;
     std::unique_ptr<Autopilot> autopilot_;
@@ -249,6 +275,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* pwWebPeek(const char* what, const char* na
     char* out = static_cast<char*>(std::malloc(text.size() + 1));
     std::memcpy(out, text.c_str(), text.size() + 1);
     return out;
+}
+
+// The page's sound switch: `audible` 1 lets the game's sound play (the switch is on and the page
+// has been touched), 0 silences it; `buzzing` 0 stops the vibrations too (the switch is off).
+extern "C" EMSCRIPTEN_KEEPALIVE void pwWebSound(int audible, int buzzing) {
+    pw::WebSound::setMuted(audible == 0);
+    pw::WebWindow::setBuzzing(buzzing != 0);
 }
 
 int main() {

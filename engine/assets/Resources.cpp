@@ -17,12 +17,20 @@ void Resources::addOverlay(const fs::path& root) {
     roots_.insert(roots_.begin(), root);
 }
 
+void Resources::makeOnDemand(const fs::path& root, FileMaker make) {
+    madeRoot_ = root;
+    make_ = std::move(make);
+}
+
 std::optional<fs::path> Resources::find(const std::string& relative) const {
     if (relative.find("..") != std::string::npos) return std::nullopt;
     for (const fs::path& root : roots_) {
         fs::path candidate = root / relative;
         std::error_code ec;
         if (fs::is_regular_file(candidate, ec)) return candidate;
+        if (make_ && root == madeRoot_ && make_(relative) && fs::is_regular_file(candidate, ec)) {
+            return candidate;
+        }
     }
     return std::nullopt;
 }

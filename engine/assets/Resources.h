@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -14,6 +15,11 @@ class Resources {
   public:
     explicit Resources(std::vector<std::filesystem::path> roots = {});
     void addOverlay(const std::filesystem::path& root);
+    // Makes the files of one root as they are first asked for (the page generates its content
+    // so): when a file is missing below `root`, make(relative) may write root/relative and
+    // answers whether it did.
+    using FileMaker = std::function<bool(const std::string& relative)>;
+    void makeOnDemand(const std::filesystem::path& root, FileMaker make);
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
 
     // A file below the roots ("scenes/build.json"), from the first root that has it.
@@ -35,6 +41,8 @@ class Resources {
 
   private:
     std::vector<std::filesystem::path> roots_;
+    std::filesystem::path madeRoot_;
+    FileMaker make_;
 };
 
 }  // namespace pw

@@ -26,6 +26,7 @@ FrameRenderer::FrameRenderer(Runtime& runtime, bool gles)
       world_(gles) {}
 
 void FrameRenderer::draw(glm::ivec2 pixels, float rasterScale) {
+    std::uint64_t before = world_.drawCalls() + batch_.drawCalls();
     glm::vec2 screen = runtime_.platform().screenSize();
     glViewport(0, 0, pixels.x, pixels.y);
     glClearColor(kSky[0], kSky[1], kSky[2], kSky[3]);
@@ -44,6 +45,7 @@ void FrameRenderer::draw(glm::ivec2 pixels, float rasterScale) {
     for (Overlay* overlay : overlays_) overlay->draw(painter_, screen, rasterScale);
     batch_.flush();
     painter_.layouts().endFrame();
+    drawCalls_ = static_cast<int>(world_.drawCalls() + batch_.drawCalls() - before);
 }
 
 }  // namespace pw

@@ -28,6 +28,8 @@ class FrameRenderer {
     void draw(glm::ivec2 pixels, float rasterScale);
     void addOverlay(Overlay* overlay) { overlays_.push_back(overlay); }
     const UiPass& hud() const { return ui_; }
+    // The draw calls of the last frame drawn.
+    int drawCalls() const { return drawCalls_; }
 
   private:
     Runtime& runtime_;
@@ -39,6 +41,7 @@ class FrameRenderer {
     WorldPass world_;
     UiPass ui_;
     std::vector<Overlay*> overlays_;
+    int drawCalls_ = 0;
 };
 
 }  // namespace pw

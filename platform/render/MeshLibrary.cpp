@@ -1,6 +1,7 @@
 #include "platform/render/MeshLibrary.h"
 
 #include <cstddef>
+#include <glm/common.hpp>
 
 #include "platform/render/Shapes.h"
 
@@ -33,14 +34,18 @@ GpuMesh upload(const Shape& shape) {
                           reinterpret_cast<void*>(offsetof(ShapeVertex, uv)));
     glBindVertexArray(0);
     m.count = static_cast<GLsizei>(shape.indices.size());
+    if (!shape.vertices.empty()) m.low = m.high = shape.vertices.front().position;
+    for (const ShapeVertex& v : shape.vertices) {
+        m.low = glm::min(m.low, v.position);
+        m.high = glm::max(m.high, v.position);
+    }
     return m;
 }
 
 }  // namespace
 
-void GpuMesh::draw() const {
-    glBindVertexArray(vao);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+void GpuMesh::draw(GLsizei instances) const {
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, instances);
 }
 
 MeshLibrary::~MeshLibrary() {

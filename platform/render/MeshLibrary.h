@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/vec3.hpp>
 #include <map>
 #include <string>
 
@@ -10,8 +11,12 @@ namespace pw {
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei count = 0;
+    glm::vec3 low{0.0f}, high{0.0f};  // the box around its vertices
 
-    void draw() const;
+    // Binds its vertex array, for the instances' attributes to be added.
+    void bind() const { glBindVertexArray(vao); }
+    // Draws `instances` copies, its vertex array bound.
+    void draw(GLsizei instances) const;
 };
 
 // The built-in meshes, uploaded on first use.

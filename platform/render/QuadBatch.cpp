@@ -32,15 +32,12 @@ in float vMode;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    vec4 color;
-    if (vMode > 1.5) {
-        float d = length(vUv - vec2(0.5)) * 2.0;
-        color = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.75, 1.0, d)));
-    } else if (vMode > 0.5) {
-        color = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
-    } else {
-        color = texture(uTexture, vUv) * vColor;
-    }
+    // Every mode's colour from one texture read, then the quad's own picked: a software
+    // rasteriser runs all sides of a branch that differs between pixels anyway.
+    vec4 t = texture(uTexture, vUv);
+    float spot = 1.0 - smoothstep(0.75, 1.0, length(vUv - vec2(0.5)) * 2.0);
+    vec4 color = vMode > 1.5 ? vec4(vColor.rgb, vColor.a * spot)
+                             : (vMode > 0.5 ? vec4(vColor.rgb, vColor.a * t.r) : t * vColor);
     if (color.a <= 0.003) discard;
     fragColor = color;
 }
@@ -122,6 +119,7 @@ void QuadBatch::flush() {
                     vertices_.data());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT,
                    nullptr);
+    ++drawCalls_;
     glBindVertexArray(0);
     vertices_.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -30,6 +31,8 @@ class QuadBatch {
     void quad(const std::array<glm::vec3, 4>& corners, glm::vec2 uvMin, glm::vec2 uvMax,
               const glm::vec4& color, GLuint texture, QuadMode mode);
     void flush();
+    // Draw calls made since the batch was made.
+    std::uint64_t drawCalls() const { return drawCalls_; }
 
   private:
     struct Vertex {
@@ -45,6 +48,7 @@ class QuadBatch {
     GLuint texture_ = 0;
     std::vector<Vertex> vertices_;
     glm::mat4 matrix_{1.0f};
+    std::uint64_t drawCalls_ = 0;
 };
 
 }  // namespace pw

@@ -24,9 +24,26 @@ bool isRacer(const SceneObject& o) {
     return o.compareTag("Player") || o.compareTag("ai");
 }
 
-// `stretch`, when given, is drawn in the object's own frame: a carried stack's look.
-void walk(SceneGather& g, SceneObject& o, const glm::mat4& parent, double seconds,
-          const glm::mat4* stretch = nullptr) {
+}  // namespace
+
+SceneGather::Kind SceneGather::kindOf(const Component& component) {
+    auto [it, added] = kinds_.try_emplace(&typeid(component), Kind::Other);
+    if (added) {
+        const Component* c = &component;
+        if (dynamic_cast<const Canvas*>(c))
+            it->second = Kind::Canvas;
+        else if (dynamic_cast<const Renderer*>(c))
+            it->second = Kind::Renderer;
+        else if (dynamic_cast<const Text*>(c))
+            it->second = Kind::Label;
+        else if (dynamic_cast<const ParticleSystem*>(c))
+            it->second = Kind::Particles;
+    }
+    return it->second;
+}
+
+void SceneGather::walk(SceneObject& o, const glm::mat4& parent, double seconds,
+                       const glm::mat4* stretch) {
     if (!o.activeSelf()) return;
     glm::mat4 world = parent * localMatrix(o.transform());
     if (stretch) world *= *stretch;
@@ -35,27 +52,31 @@ void walk(SceneGather& g, SceneObject& o, const glm::mat4& parent, double second
     for (const auto& c : o.components()) {
         Component* component = c.get();
         if (component->destroyed() || !component->enabled()) continue;
-        if (auto* canvas = dynamic_cast<Canvas*>(component)) {
-            g.canvases.push_back(canvas);
-            return;  // the canvas draws its whole tree
-        }
-        if (auto* r = dynamic_cast<Renderer*>(component)) {
-            g.renderers.emplace_back(r, world);
-        } else if (auto* text = dynamic_cast<Text*>(component)) {
-            g.labels.emplace_back(text, world);
-        } else if (auto* p = dynamic_cast<ParticleSystem*>(component)) {
-            (p->space == ParticleSpace::Screen ? g.screenParticles : g.worldParticles).push_back(p);
-        } else if (!stack && isRacer(o)) {
-            stack = g.stacks.holderOf(*component, seconds, look);
+        switch (kindOf(*component)) {
+            case Kind::Canvas:
+                canvases.push_back(static_cast<Canvas*>(component));
+                return;  // the canvas draws its whole tree
+            case Kind::Renderer:
+                renderers.emplace_back(static_cast<Renderer*>(component), world);
+                break;
+            case Kind::Label:
+                labels.emplace_back(static_cast<Text*>(component), world);
+                break;
+            case Kind::Particles: {
+                auto* p = static_cast<ParticleSystem*>(component);
+                (p->space == ParticleSpace::Screen ? screenParticles : worldParticles).push_back(p);
+                break;
+            }
+            case Kind::Other:
+                if (!stack && isRacer(o)) stack = stacks.holderOf(*component, seconds, look);
+                break;
         }
     }
     for (std::size_t i = 0; i < o.childCount(); ++i) {
         SceneObject& child = *o.child(i);
-        walk(g, child, world, seconds, &child == stack ? &look : nullptr);
+        walk(child, world, seconds, &child == stack ? &look : nullptr);
     }
 }
-
-}  // namespace
 
 void SceneGather::collect(const Runtime& runtime) {
     renderers.clear();
@@ -65,7 +86,7 @@ void SceneGather::collect(const Runtime& runtime) {
     canvases.clear();
     double seconds = runtime.time().gameTime();
     runtime.forEachRoot(
-        [this, seconds](SceneObject& root) { walk(*this, root, glm::mat4(1.0f), seconds); });
+        [this, seconds](SceneObject& root) { walk(root, glm::mat4(1.0f), seconds, nullptr); });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
 }

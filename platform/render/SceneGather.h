@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <glm/mat4x4.hpp>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/StackLook.h"
@@ -7,9 +10,11 @@
 namespace pw {
 
 class Canvas;
+class Component;
 class ParticleSystem;
 class Renderer;
 class Runtime;
+class SceneObject;
 class Text;
 
 // What one frame draws, gathered in one walk over the active objects: renderers, world labels
@@ -28,6 +33,17 @@ struct SceneGather {
     void collect(const Runtime& runtime);
 
     StackLook stacks;
+
+  private:
+    enum class Kind : std::uint8_t { Other, Canvas, Renderer, Label, Particles };
+
+    // What a component is to the frame, found once for each component type.
+    Kind kindOf(const Component& component);
+    // `stretch`, when given, is drawn in the object's own frame: a carried stack's look.
+    void walk(SceneObject& object, const glm::mat4& parent, double seconds,
+              const glm::mat4* stretch);
+
+    std::unordered_map<const std::type_info*, Kind> kinds_;
 };
 
 }  // namespace pw

@@ -36,8 +36,11 @@ const GpuTexture* TextureCache::get(PictureKind kind, std::string_view name) {
 
 GpuTexture TextureCache::load(PictureKind kind, const std::string& name) {
     bool sprite = kind == PictureKind::Sprite;
-    std::string relative = (sprite ? "textures/sprites/" : "textures/") + name + ".png";
+    // A picture is a PNG file, or a TGA one where the page makes its pictures as it goes.
+    std::string stem = (sprite ? "textures/sprites/" : "textures/") + name;
+    std::string relative = stem + ".png";
     auto file = resources_.find(relative);
+    if (!file) file = resources_.find(relative = stem + ".tga");
     if (!file) return {};
     auto bytes = readFileBytes(*file);
     int w = 0, h = 0, channels = 0;

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "platform/ComponentKey.h"
 #include "platform/render/RunnerPose.h"
+#include "platform/render/ViewCulling.h"
 
 namespace pw {
 namespace {
@@ -23,20 +24,24 @@ const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+// Per instance.
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec3 aScale;
+layout(location = 11) in vec4 aColor;
 uniform mat4 uViewProj;
-uniform mat4 uModel;
-uniform mat3 uNormal;
-uniform vec3 uScale;
 uniform float uTiled;
 out vec3 vNormal;
 out vec2 vUv;
+flat out vec4 vColor;
 void main() {
-    gl_Position = uViewProj * (uModel * vec4(aPosition, 1.0));
-    vNormal = uNormal * aNormal;
+    gl_Position = uViewProj * (aModel * vec4(aPosition, 1.0));
+    vNormal = aNormalMatrix * aNormal;
     vUv = aUv;
+    vColor = aColor;
     if (uTiled > 0.5) {
         // One texture repeat every two units of the object's size, on the face's own axes.
-        vec3 p = aPosition * uScale * 0.5;
+        vec3 p = aPosition * aScale * 0.5;
         vec3 n = abs(aNormal);
         vUv = n.y > 0.5 ? p.xz : (n.x > 0.5 ? p.zy : p.xy);
     }
@@ -46,14 +51,14 @@ void main() {
 const char* kFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
+flat in vec4 vColor;
 uniform sampler2D uTexture;
-uniform vec4 uColor;
 uniform vec3 uLight;
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
     float light = 0.42 + 0.12 * n.y + 0.5 * max(dot(n, uLight), 0.0);
-    vec4 c = texture(uTexture, vUv) * uColor;
+    vec4 c = texture(uTexture, vUv) * vColor;
     fragColor = vec4(c.rgb * light, c.a);
 }
 )";
@@ -80,11 +85,7 @@ glm::vec3 scaleOf(const glm::mat4& m) {
 
 WorldPass::WorldPass(bool gles) : program_(std::make_unique<GlProgram>(gles, kVertex, kFragment)) {
     viewProj_ = program_->uniform("uViewProj");
-    model_ = program_->uniform("uModel");
-    normal_ = program_->uniform("uNormal");
-    scale_ = program_->uniform("uScale");
     tiled_ = program_->uniform("uTiled");
-    color_ = program_->uniform("uColor");
     light_ = program_->uniform("uLight");
 }
 
@@ -106,11 +107,8 @@ void WorldPass::queueRunner(const Renderer& renderer, const glm::mat4& world,
     const GpuMesh* sphere = meshes_.get("Sphere");
     glm::vec4 skin = glm::mix(color, glm::vec4(1.0f, 0.86f, 0.72f, 1.0f), 0.7f);
     for (const RunnerPart& part : poseRunner(controls, phase, static_cast<float>(seconds))) {
-        glm::mat4 model = world * part.local;
-        float depth = glm::length(glm::vec3(model[3]) - eye);
-        Draw d{
-            part.head ? sphere : capsule, model, part.head ? skin : color, texture, false, depth};
-        (color.a < kBlendedBelow ? blended_ : opaque_).push_back(d);
+        add({part.head ? sphere : capsule, texture, false}, world * part.local,
+            part.head ? skin : color, eye);
     }
 }
 
@@ -140,23 +138,28 @@ void WorldPass::queue(const Renderer& renderer, const glm::mat4& world, Painter&
         return;
     }
     bool tiled = renderer.mesh.name == "Cube" || renderer.mesh.name == "Plane";
-    float depth = glm::length(glm::vec3(world[3]) - eye);
-    (color.a < kBlendedBelow ? blended_ : opaque_)
-        .push_back({mesh, world, color, texture, tiled, depth});
+    add({mesh, texture, tiled}, world, color, eye);
 }
 
-void WorldPass::drawMeshes(const std::vector<Draw>& draws) {
-    for (const Draw& d : draws) {
-        glm::mat3 normal = glm::inverseTranspose(glm::mat3(d.model));
-        glm::vec3 scale = scaleOf(d.model);
-        glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(d.model));
-        glUniformMatrix3fv(normal_, 1, GL_FALSE, glm::value_ptr(normal));
-        glUniform3fv(scale_, 1, glm::value_ptr(scale));
-        glUniform1f(tiled_, d.tiled ? 1.0f : 0.0f);
-        glUniform4fv(color_, 1, glm::value_ptr(d.color));
-        glBindTexture(GL_TEXTURE_2D, d.texture);
-        d.mesh->draw();
+void WorldPass::add(const MeshLook& look, const glm::mat4& model, const glm::vec4& color,
+                    const glm::vec3& eye) {
+    if (!boxMayShow(viewProjection_ * model, look.mesh->low, look.mesh->high)) return;
+    MeshInstance instance{model, glm::inverseTranspose(glm::mat3(model)), scaleOf(model), color};
+    float depth = glm::length(glm::vec3(model[3]) - eye);
+    batches_.add(look, instance, depth, color.a < kBlendedBelow);
+}
+
+void WorldPass::drawBatches(std::size_t from, std::size_t to) {
+    const std::vector<MeshBatches::Call>& calls = batches_.calls();
+    for (std::size_t i = from; i < to; ++i) {
+        const MeshBatches::Call& call = calls[i];
+        glUniform1f(tiled_, call.look.tiled ? 1.0f : 0.0f);
+        glBindTexture(GL_TEXTURE_2D, call.look.texture);
+        call.look.mesh->bind();
+        instances_.bindFrom(call.first);
+        call.look.mesh->draw(static_cast<GLsizei>(call.count));
     }
+    drawCalls_ += to - from;
     glBindVertexArray(0);
 }
 
@@ -206,12 +209,11 @@ void WorldPass::draw(Runtime& runtime, const SceneGather& scene, Painter& painte
     glm::vec3 eye = camera->transform().position();
     double seconds = runtime.time().gameTime();
 
-    opaque_.clear();
-    blended_.clear();
+    batches_.clear();
     for (const auto& [renderer, world] : scene.renderers)
         queue(*renderer, world, painter, eye, seconds, runtime.log());
-    std::sort(blended_.begin(), blended_.end(),
-              [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
+    batches_.build();
+    instances_.upload(batches_.instances());
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -223,11 +225,11 @@ void WorldPass::draw(Runtime& runtime, const SceneGather& scene, Painter& painte
     glUniformMatrix4fv(viewProj_, 1, GL_FALSE, glm::value_ptr(viewProjection_));
     glUniform3fv(light_, 1, glm::value_ptr(kSun));
     glActiveTexture(GL_TEXTURE0);
-    drawMeshes(opaque_);
+    drawBatches(0, batches_.opaqueCalls());
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawMeshes(blended_);
+    drawBatches(batches_.opaqueCalls(), batches_.calls().size());
 
     glDisable(GL_CULL_FACE);
     painter.batch().begin(viewProjection_);

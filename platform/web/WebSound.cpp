@@ -15,8 +15,13 @@ namespace pw {
 namespace {
 
 constexpr double kTimerMilliseconds = 20.0;
+// Without a context, the most time one tick mixes: after a stall (a hidden page's slowed
+// timers) the sounds skip ahead instead of catching up.
+constexpr double kMostDueFrames = WebSound::kRate / 4.0;
 
-ALCdevice* gDevice = nullptr;
+WebSound* gSound = nullptr;
+bool gMuted = false;
+bool gPaused = false;
 
 EM_JS(char*, pwAudioState, (), {
     let state = "none";
@@ -27,33 +32,50 @@ EM_JS(char*, pwAudioState, (), {
     return allocateUTF8(state);
 });
 
+EM_JS(double, pwAudioGain, (), {
+    try {
+        return AL.currentCtx.gain.gain.value;
+    } catch (e) {
+        return 0;
+    }
+});
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> WebSound::open(AudioPull pull, std::string& why) {
     std::unique_ptr<WebSound> sound(new WebSound(std::move(pull)));
     sound->device_ = alcOpenDevice(nullptr);
-    if (sound->device_) sound->context_ = alcCreateContext(sound->device_, nullptr);
-    if (!sound->context_) {
+    if (!sound->device_) {
         why = "no audio device in this browser";
         return nullptr;
     }
-    alcMakeContextCurrent(sound->context_);
-    alGenSources(1, &sound->source_);
-    sound->free_.resize(kBlocks);
-    alGenBuffers(kBlocks, sound->free_.data());
     sound->mix_.resize(2 * kBlockFrames);
     sound->pcm_.resize(2 * kBlockFrames);
-    while (sound->queueBlock()) {
-    }
-    alSourcePlay(sound->source_);
+    sound->lastTick_ = emscripten_get_now();
     sound->timer_ = emscripten_set_interval(onTimer, kTimerMilliseconds, sound.get());
-    gDevice = sound->device_;
+    gSound = sound.get();
+    if (!gMuted) sound->start();
     return sound;
+}
+
+bool WebSound::start() {
+    context_ = alcCreateContext(device_, nullptr);
+    if (!context_) return false;
+    alcMakeContextCurrent(context_);
+    alListenerf(AL_GAIN, gMuted ? 0.0f : 1.0f);
+    alGenSources(1, &source_);
+    free_.resize(kBlocks);
+    alGenBuffers(kBlocks, free_.data());
+    while (queueBlock()) {
+    }
+    alSourcePlay(source_);
+    if (gPaused) emscripten_alcDevicePauseSOFT(device_);
+    return true;
 }
 
 WebSound::~WebSound() {
     if (timer_) emscripten_clear_interval(timer_);
-    if (gDevice == device_) gDevice = nullptr;
+    if (gSound == this) gSound = nullptr;
     if (source_) {
         alSourceStop(source_);
         alDeleteSources(1, &source_);
@@ -80,8 +102,20 @@ bool WebSound::queueBlock() {
     return true;
 }
 
+void WebSound::dropDue() {
+    double now = emscripten_get_now();
+    if (!gPaused)
+        dueFrames_ = std::min(dueFrames_ + (now - lastTick_) * kRate / 1000.0, kMostDueFrames);
+    lastTick_ = now;
+    for (; dueFrames_ >= kBlockFrames; dueFrames_ -= kBlockFrames) pull_(mix_.data(), kBlockFrames);
+}
+
 void WebSound::onTimer(void* self) {
     auto& s = *static_cast<WebSound*>(self);
+    if (!s.context_) {
+        s.dropDue();
+        return;
+    }
     ALint done = 0;
     alGetSourcei(s.source_, AL_BUFFERS_PROCESSED, &done);
     for (; done > 0; --done) {
@@ -98,12 +132,32 @@ void WebSound::onTimer(void* self) {
 }
 
 void WebSound::setPaused(bool paused) {
-    if (!gDevice) return;
-    paused ? emscripten_alcDevicePauseSOFT(gDevice) : emscripten_alcDeviceResumeSOFT(gDevice);
+    gPaused = paused;
+    if (!gSound || !gSound->context_) return;
+    paused ? emscripten_alcDevicePauseSOFT(gSound->device_)
+           : emscripten_alcDeviceResumeSOFT(gSound->device_);
+}
+
+void WebSound::setMuted(bool muted) {
+    gMuted = muted;
+    if (!gSound) return;
+    if (gSound->context_) {
+        alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
+    } else if (!muted) {
+        gSound->start();
+    }
+}
+
+bool WebSound::muted() {
+    return gMuted;
+}
+
+double WebSound::outputGain() {
+    return gSound && gSound->context_ ? pwAudioGain() : 0.0;
 }
 
 std::string WebSound::state() {
-    if (!gDevice) return "none";
+    if (!gSound || !gSound->context_) return "none";
     char* raw = pwAudioState();
     std::string s(raw);
     std::free(raw);

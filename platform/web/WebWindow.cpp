@@ -10,6 +10,7 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 
 WebWindow* gBackTarget = nullptr;
+bool gBuzzing = true;
 
 // Keeps one entry of the page's history ahead, so that the back gesture stays on the page and
 // reaches the game. The entry is made at the first touch, click or key: browsers skip entries
@@ -61,7 +62,11 @@ WebWindow::WebWindow() {
 }
 
 void WebWindow::vibrate(int milliseconds) {
-    if (vibrates_) pwVibrate(milliseconds, touched_ ? 1 : 0);
+    if (vibrates_ && gBuzzing) pwVibrate(milliseconds, touched_ ? 1 : 0);
+}
+
+void WebWindow::setBuzzing(bool on) {
+    gBuzzing = on;
 }
 
 WebWindow::~WebWindow() {

@@ -30,6 +30,8 @@ class WebWindow final : public Window {
     // (browsers refuse, and complain, before).
     bool vibrates() const override { return vibrates_; }
     void vibrate(int milliseconds) override;
+    // The page's sound switch: switched off, the window buzzes no more until it is on again.
+    static void setBuzzing(bool on);
 
     // The back gesture, from the page's script.
     void back() { queue(WindowEvent::keyDown("Escape")); }

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/content/GeneratedFiles.h"
 #include "tests/core/TempAssets.h"
 #include "tools/content/Sounds.h"
 #include "tools/content/SpriteRecipe.h"
@@ -25,12 +26,8 @@ namespace pw::content {
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kGenerated = PW_GENERATED_DIR;
-
-std::string slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::kGenerated;
+using test::slurp;
 
 std::set<std::string> filesUnder(const fs::path& root) {
     std::set<std::string> out;

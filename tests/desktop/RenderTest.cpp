@@ -2,10 +2,14 @@
 #include <stb/stb_image.h>
 
 #include <filesystem>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/Runtime.h"
 #include "engine/media/Camera.h"
+#include "engine/media/Material.h"
+#include "engine/media/Renderer.h"
 #include "engine/ui/UiRect.h"
 #include "host/SimHost.h"
 #include "platform/ads/AdScreenOverlay.h"
@@ -154,6 +158,60 @@ TEST_P(RenderTest, TheSceneIsDrawnFromItsCameraWithItsMaterialsFiguresLabelsAndH
     float x = track.min.x + (track.max.x - track.min.x) * 0.45f;
     EXPECT_TRUE(greenish(p.at({x, track.center().y})));
     EXPECT_FALSE(greenish(p.at({track.max.x - 10, track.center().y})));
+}
+
+// Cubes join the platform's look and cylinders make one of their own, each in its own material
+// as the game's bricks have: one more draw call, and every piece lit in its own colour where it
+// stands, at its own size and turn. A ring behind the camera adds no call.
+TEST_P(RenderTest, MeshesOfOneLookShareADrawCallEachInItsOwnPlaceSizeAndColour) {
+    capture(1);
+    int calls = renderer_->drawCalls();
+    struct Piece {
+        const char* mesh;
+        glm::vec3 scale;
+        float turn;
+        Color color;
+    };
+    const Piece pieces[] = {
+        {"Cube", {0.3f, 0.2f, 0.3f}, 0.0f, {0.1f, 0.9f, 0.2f, 1.0f}},
+        {"Cylinder", {0.3f, 0.1f, 0.3f}, 0.0f, {0.9f, 0.9f, 0.1f, 1.0f}},
+        {"Cube", {0.4f, 0.1f, 0.25f}, 30.0f, {0.1f, 0.3f, 0.9f, 1.0f}},
+        {"Cylinder", {0.25f, 0.15f, 0.35f}, 60.0f, {0.9f, 0.1f, 0.8f, 1.0f}},
+        {"Cube", {0.3f, 0.3f, 0.3f}, 45.0f, {0.9f, 0.9f, 0.9f, 1.0f}},
+        {"Cylinder", {0.3f, 0.2f, 0.3f}, 0.0f, {0.1f, 0.8f, 0.8f, 1.0f}},
+    };
+    auto place = [this](const char* mesh, glm::vec3 at, Color color) -> SceneObject& {
+        SceneObject& o = rt_.createObject(mesh);
+        o.transform().localPosition = at;
+        auto& look = o.addComponent<Material>();
+        look.color = color;
+        auto& r = o.addComponent<MeshRenderer>();
+        r.mesh.name = mesh;
+        r.sharedMaterial = Ref<Material>(look);
+        return o;
+    };
+    place("Ring", {0, 4, -13}, {1, 1, 1, 1});
+    std::vector<glm::vec3> tops;
+    for (const Piece& piece : pieces) {
+        float half = piece.scale.y * (std::string_view(piece.mesh) == "Cube" ? 0.5f : 1.0f);
+        glm::vec3 at(-1.5f + 0.6f * static_cast<float>(tops.size()), 0.5f + half, -1.7f);
+        SceneObject& o = place(piece.mesh, at, piece.color);
+        o.transform().localRotation = glm::angleAxis(glm::radians(piece.turn), glm::vec3(0, 1, 0));
+        o.transform().localScale = piece.scale;
+        tops.push_back(at + glm::vec3(0, half, 0));
+    }
+    Picture p = capture(1);
+    EXPECT_EQ(renderer_->drawCalls(), calls + 1);
+    // The platform's top is lit as the pieces' tops are.
+    glm::vec3 corner = Camera::main(rt_)->worldToScreenPoint({1.5f, 0.5f, 1.5f});
+    float light = static_cast<float>(p.at(corner).r) / (0.9f * 255.0f);
+    for (std::size_t i = 0; i < tops.size(); ++i) {
+        SCOPED_TRACE(i);
+        glm::ivec3 seen = p.at(glm::vec2(Camera::main(rt_)->worldToScreenPoint(tops[i])));
+        Color c = pieces[i].color;
+        glm::vec3 expected = glm::vec3(c.r, c.g, c.b) * light * 255.0f;
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(seen[k], expected[k], 4.0f) << "channel " << k;
+    }
 }
 
 TEST_P(RenderTest, CapturesAtFiveTimesTheSizeDrawTheSameFrameFiner) {

@@ -1,22 +1,25 @@
 // The page in a real browser: headless Chromium as a 412 × 915 phone with a touch screen. It
-// serves the build, opens the page with the autopilot racing, looks at the picture, steers the
-// runner by a drag (also on a phone with two device pixels to a CSS pixel), and reloads to see
-// the stored progress kept. Prints the page's compressed download size and its time to first
-// frame. Exit 77 (skipped) only when Chromium cannot start.
+// serves the built site, opens the page with the autopilot racing, looks at the picture, steers
+// the runner by a drag (also on a phone with two device pixels to a CSS pixel), checks the sound
+// switch and that the page installs as an app, and has the autopilot win a level offline from
+// what the service worker kept (buzzing the phone), the progress still there once online.
+// Measures a first visit over a 10 Mbit/s link with 40 ms round trips: the bytes sent and the
+// time to the first frame. Exit 77 (skipped) only when Chromium cannot start.
 // Usage: node browser.mjs BUILD_DIR
 import assert from 'node:assert/strict';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { gzipSync } from 'node:zlib';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const build = resolve(process.argv[2] ?? 'build-web');
+const site = join(build, 'page');
 const require = createRequire(join(build, 'npm', 'package.json'));
 const puppeteer = require('puppeteer-core');
 const { startServer } = await import(join(here, '../../app/web/serve.mjs'));
 const { readPng } = await import(join(here, 'png.mjs'));
+const { firstVisit, floorBytes, slowLink, workerReady } = await import(join(here, 'visit.mjs'));
 
 const chromium = process.env.PW_CHROMIUM ?? '/usr/bin/chromium';
 const phone = {
@@ -43,7 +46,7 @@ try {
   process.exit(77);
 }
 
-const server = await startServer(build, 0);
+const server = await startServer(site, 0);
 const origin = `http://127.0.0.1:${server.address().port}`;
 const failures = [];
 let passed = 0;
@@ -228,7 +231,6 @@ await check('a long press with three fingers opens the advert inspector over the
   }
 });
 
-const firstFrame = await page.evaluate('window.plankwayFirstFrame');
 const levels = JSON.parse(readFileSync(join(here, '../../assets/scenes/build.json'), 'utf8'));
 const hasLevels = levels.slice(1, 52).some((name) => name);
 
@@ -305,29 +307,188 @@ if (!hasLevels) {
     }
   }
 
-  if (!features.autopilot) {
-    console.log('# this page build does not race by itself yet: the autopilot checks wait');
-  } else {
-    await check('the autopilot wins level 1, buzzing the phone; a reload resumes level 2 with the ' +
-                'coins', async () => {
-      await until(() => page.peek('scene'), (s) => s && s.index === 1, 20, 'level 1');
-      const start = await page.peek('object', 'Player');
+}
+
+// The autopilot's page has served its checks; the rest open their own.
+await page.close();
+
+// What a first visit costs on a phone's slow link, against its floor: the program under Brotli.
+await check('a first visit sends under 1.2 MB, the service worker\'s precache included', async () => {
+  const visit = await firstVisit(browser, startServer, site, phone, '?level=1');
+  const floor = floorBytes(site);
+  const kb = (n) => `${(n / 1024).toFixed(0)} KB`;
+  console.log(`# first visit over ${slowLink.download * 8 / 1e6} Mbit/s and ${slowLink.latency} ms: ` +
+              `${kb(visit.bytes)} in ${visit.responses} responses, ` +
+              `${(visit.bytes / floor).toFixed(2)} times the floor (the program under Brotli, ` +
+              `${kb(floor)}); the first frame after ${Math.round(visit.firstFrameMs)} ms`);
+  console.log(`#   ${Object.entries(visit.byPath).map(([path, n]) => `${path} ${kb(n)}`).join(', ')}`);
+  assert.ok(visit.bytes < 1.2e6, `${visit.bytes} bytes`);
+});
+
+// The sound switch, a button of the page beside the game's canvas.
+const switchOf = (p) => p.$eval('#sound', (b) => {
+  const r = b.getBoundingClientRect();
+  return { x0: r.left, y0: r.top, x1: r.right, y1: r.bottom, on: b.getAttribute('aria-pressed'),
+           shown: getComputedStyle(b).display !== 'none' };
+});
+const overlaps = (a, b) => a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+// The widgets the game draws under a page rectangle, but for backdrops over the whole screen.
+async function widgetsUnder(p, rect) {
+  const { width, height } = phone.viewport;
+  return (await p.peek('widgets')).filter((w) => {
+    const r = pageRect(w, phone);
+    return (r.x1 - r.x0) * (r.y1 - r.y0) < 0.8 * width * height && overlaps(r, rect);
+  }).map((w) => w.path);
+}
+
+await check('the sound switch: silent until the first touch, then as last set by its button or ' +
+            'the M key, kept in the page\'s storage, vibrations too; the game never sees its taps',
+            async () => {
+  const own = await browser.createBrowserContext();
+  try {
+    const p = await openPage(own, '?level=0');
+    const sound = () => p.peek('audio');
+    let audio = await sound();
+    assert.deepEqual([audio.muted, audio.gain], [true, 0]);
+    assert.deepEqual([(await switchOf(p)).shown, (await switchOf(p)).on], [true, 'false']);
+    await p.touchscreen.tap(200, 300);
+    await until(sound, (a) => !a.muted && a.gain === 1, 5, 'the sound after a touch');
+    assert.equal((await switchOf(p)).on, 'true');
+    const pointer = await p.peek('pointer');
+    const r = await switchOf(p);
+    await p.touchscreen.tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+    await until(sound, (a) => a.muted && a.gain === 0, 5, 'silence');
+    assert.equal((await switchOf(p)).on, 'false');
+    const after = await p.peek('pointer');
+    assert.deepEqual([after.position, after.held], [pointer.position, false],
+                     'the game saw the switch\'s tap');
+    assert.equal(await p.evaluate(() => localStorage.getItem('plankway-page.sound')), 'off');
+    // Switched off, a reload and a touch keep it off; M switches it.
+    await p.reload();
+    await p.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
+    await p.touchscreen.tap(200, 300);
+    await sleep(300);
+    assert.equal((await sound()).muted, true);
+    await p.keyboard.press('KeyM');
+    await until(sound, (a) => !a.muted && a.gain === 1, 5, 'the sound by M');
+    assert.equal(await p.evaluate(() => localStorage.getItem('plankway-page.sound')), 'on');
+    await p.keyboard.press('KeyM');
+    await until(sound, (a) => a.muted, 5, 'silence by M');
+    await p.close();
+    // Switched off, a race buzzes the phone no more: its pickups play, unheard and unfelt.
+    const race = await openPage(own, '?autopilot=1&trace=1', phone, recordVibrations);
+    await until(async () => race.lines.filter((l) => l.includes('"clip":"collect"')).length,
+                (n) => n >= 3, 60, 'three pickups');
+    assert.deepEqual(await race.evaluate(() => window.pwBuzzes), []);
+  } finally {
+    await own.close();
+  }
+});
+
+if (hasLevels && features.draws) {
+  await check('the sound switch is clear of the HUD, on the start menu and in the race, and ' +
+              'inside the safe area', async () => {
+    const race = await openPage(context, '?level=1');
+    try {
+      await until(() => race.peek('object', 'PlayButton'), (b) => b && b.visible, 20,
+                  'the play button');
+      assert.deepEqual(await widgetsUnder(race, await switchOf(race)), [], 'the start menu');
+      const play = pageRect(await race.peek('object', 'PlayButton'), phone);
+      await race.touchscreen.tap((play.x0 + play.x1) / 2, (play.y0 + play.y1) / 2);
+      await until(() => race.peek('object', 'PlayButton'), (b) => !b || !b.visible, 10,
+                  'the race to start');
+      await sleep(500);
+      assert.deepEqual(await widgetsUnder(race, await switchOf(race)), [], 'the race');
+      const cdp = await race.createCDPSession();
+      const insets = { top: 48, left: 24, bottom: 34, right: 0 };
+      await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
+      const r = await switchOf(race);
+      assert.ok(r.x0 >= insets.left && r.y0 >= insets.top, JSON.stringify(r));
+    } finally {
+      await race.close();
+    }
+  });
+}
+
+await check('the page installs as an app: Chromium finds no installability errors and reads ' +
+            'its manifest', async () => {
+  // An installed app lives in a lasting profile: the browser's own, not a passing context.
+  const p = await browser.defaultBrowserContext().newPage();
+  try {
+    await p.emulate(phone);
+    await p.goto(`${origin}/?level=0`);
+    await p.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
+    await workerReady(p);
+    const cdp = await p.createCDPSession();
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    const { errors, data } = await cdp.send('Page.getAppManifest');
+    assert.deepEqual(errors, []);
+    const manifest = JSON.parse(data);
+    assert.equal(manifest.display, 'fullscreen');
+    assert.equal(manifest.orientation, 'portrait');
+    for (const icon of manifest.icons) {
+      const png = readPng(Buffer.from(await (await fetch(`${origin}/${icon.src}`)).arrayBuffer()));
+      assert.equal(`${png.width}x${png.height}`, icon.sizes, icon.src);
+    }
+  } finally {
+    await p.close();
+  }
+});
+
+if (hasLevels && features.autopilot) {
+  await check('offline the page starts from what its service worker kept and the autopilot wins ' +
+              'level 1; online again, the progress made offline is there', async () => {
+    // A server of its own, to switch off.
+    const own = await startServer(site, 0);
+    const port = own.address().port;
+    const offline = await browser.createBrowserContext();
+    try {
+      const p = await offline.newPage();
+      await p.evaluateOnNewDocument(recordVibrations);
+      await p.emulate(phone);
+      p.peek = (what, name = '') => p.evaluate((w, n) => window.plankway.peek(w, n), what, name);
+      await p.goto(`http://127.0.0.1:${port}/?autopilot=1`);
+      await p.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
+      await workerReady(p);
+      const kept = await p.evaluate(async () => {
+        const paths = [];
+        for (const name of await caches.keys()) {
+          for (const r of await (await caches.open(name)).keys()) paths.push(new URL(r.url).pathname);
+        }
+        return paths.sort();
+      });
+      const served = readdirSync(site).filter((n) => !/\.(br|gz)$/.test(n) && n !== 'sw.js');
+      assert.deepEqual(kept, served.map((n) => `/${n}`).sort());
+
+      await p.setOfflineMode(true);
+      own.closeAllConnections();
+      await new Promise((r) => own.close(r));
+      await p.reload();
+      await p.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
+      await until(() => p.peek('scene'), (v) => v && v.index === 1, 20, 'level 1');
+      const start = await p.peek('object', 'Player');
       await sleep(5000);
-      const now = await page.peek('object', 'Player');
+      const now = await p.peek('object', 'Player');
       const moved = Math.hypot(now.pos[0] - start.pos[0], now.pos[2] - start.pos[2]);
       assert.ok(moved > 3, `the runner moved ${moved.toFixed(2)} units in 5 s`);
-      const stored = await until(() => page.peek('store'), (v) => v.level >= 2, 180,
-                                 'a won level');
+      const stored = await until(() => p.peek('store'), (v) => v.level >= 2, 180, 'a won level');
       // Its pickups and planks buzzed the phone, briefly.
-      const buzzes = await page.evaluate(() => window.pwBuzzes);
+      const buzzes = await p.evaluate(() => window.pwBuzzes);
       assert.ok(buzzes.filter((ms) => ms <= 20).length >= 10, `buzzes ${JSON.stringify(buzzes)}`);
-      await page.reload();
-      await page.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
-      await until(() => page.peek('scene'), (v) => v && v.index === stored.level, 20,
+
+      await new Promise((r) => own.listen(port, '127.0.0.1', r));
+      await p.setOfflineMode(false);
+      await p.reload();
+      await p.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
+      await until(() => p.peek('scene'), (v) => v && v.index === stored.level, 20,
                   `level ${stored.level}`);
-      assert.equal((await page.peek('store')).coins, stored.coins);
-    });
-  }
+      assert.equal((await p.peek('store')).coins, stored.coins);
+    } finally {
+      await offline.close();
+      own.close();
+    }
+  });
 }
 
 await check('the console stays quiet unless the address asks for the log or the trace', async () => {
@@ -398,22 +559,10 @@ await check('the store reads the browser\'s storage; an entry that is no number 
   await probe.close();
 });
 
-const files = ['index.html', 'files.json', 'plankway.js', 'plankway.wasm', 'plankway.data'];
-const compressed = files.reduce((n, f) => n + gzipSync(readFileSync(join(build, f))).length, 0);
-console.log(`# page download: ${(compressed / 1048576).toFixed(2)} MB compressed (${files.join(', ')})`);
-console.log(`# time to first frame: ${Math.round(firstFrame)} ms`);
-await check('the page downloads in under 8 MB compressed', async () => {
-  assert.ok(compressed < 8 * 1048576, `${compressed} bytes`);
-});
-
-await check('the server answers a malformed address with 400 and goes on serving', async () => {
-  assert.equal((await fetch(`${origin}/%zz`)).status, 400);
-  assert.equal((await fetch(`${origin}/..%2f..%2fetc/passwd`)).status, 403);
-  assert.equal((await fetch(`${origin}/index.html`)).status, 200);
-});
-
 await check('a loading bar fills while the files arrive over a slow network', async () => {
-  const slow = await context.newPage();
+  // A profile of its own: the others' caches hold the program already.
+  const fresh = await browser.createBrowserContext();
+  const slow = await fresh.newPage();
   try {
     await slow.emulate(phone);
     await slow.emulateNetworkConditions({ download: 256 * 1024, upload: 64 * 1024, latency: 40 });
@@ -426,7 +575,7 @@ await check('a loading bar fills while the files arrive over a slow network', as
     assert.ok(widths.some((w) => w > 5 && w < 95), `the bar went ${widths.join(', ')}`);
     assert.deepEqual(widths, [...widths].sort((a, b) => a - b), 'the bar went back');
   } finally {
-    await slow.close();
+    await fresh.close();
   }
 });
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <stdexcept>
 
 namespace pw::content {
@@ -116,13 +117,33 @@ void Picture::triangle(float ax, float ay, float bx, float by, float cx, float c
               std::max({ay, by, cy}), distance, [=](float) { return c; });
 }
 
-void Picture::savePng(const std::filesystem::path& file) const {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(pixels_.size() * 4);
+std::vector<std::uint8_t> Picture::bytes() const {
+    std::vector<std::uint8_t> out;
+    out.reserve(pixels_.size() * 4);
     for (const Rgba& p : pixels_) {
-        bytes.insert(bytes.end(), {toByte(p.r), toByte(p.g), toByte(p.b), toByte(p.a)});
+        out.insert(out.end(), {toByte(p.r), toByte(p.g), toByte(p.b), toByte(p.a)});
     }
-    if (!stbi_write_png(file.string().c_str(), width_, height_, 4, bytes.data(), width_ * 4)) {
+    return out;
+}
+
+void Picture::savePng(const std::filesystem::path& file) const {
+    std::vector<std::uint8_t> data = bytes();
+    if (!stbi_write_png(file.string().c_str(), width_, height_, 4, data.data(), width_ * 4)) {
+        throw std::runtime_error(file.string() + ": cannot be written");
+    }
+}
+
+void Picture::saveTga(const std::filesystem::path& file) const {
+    std::vector<std::uint8_t> data = bytes();
+    // Coded into memory and written at once: the coder hands over a few bytes at a time.
+    std::vector<char> coded;
+    auto append = [](void* into, void* chunk, int size) {
+        auto& out = *static_cast<std::vector<char>*>(into);
+        out.insert(out.end(), static_cast<char*>(chunk), static_cast<char*>(chunk) + size);
+    };
+    std::ofstream out(file, std::ios::binary);
+    if (!stbi_write_tga_to_func(append, &coded, width_, height_, 4, data.data()) ||
+        !out.write(coded.data(), static_cast<std::streamsize>(coded.size()))) {
         throw std::runtime_error(file.string() + ": cannot be written");
     }
 }

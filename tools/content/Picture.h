@@ -39,8 +39,11 @@ class Picture {
 
     // Writes an 8-bit RGBA PNG; throws std::runtime_error naming the file on failure.
     void savePng(const std::filesystem::path& file) const;
+    // The same as a run-length coded TGA: larger, but written and read many times faster.
+    void saveTga(const std::filesystem::path& file) const;
 
   private:
+    std::vector<std::uint8_t> bytes() const;
     std::size_t index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                static_cast<std::size_t>(x);

@@ -1,10 +1,9 @@
 #include "tools/content/Sounds.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <numbers>
 #include <stdexcept>
 
@@ -35,21 +34,29 @@ std::size_t samples(double seconds) {
 }
 
 // Adds a decaying tone at `start` seconds; with wrap the tail runs on from the start of the
-// buffer, so a looping buffer has no seam.
+// buffer, so a looping buffer has no seam. The sine turns and the envelope decays by one fixed
+// step a sample (a rotation and a product instead of a sine and an exponential each), which
+// keeps the music quick to make where the page makes it at the start of play.
 void addTone(std::vector<float>& out, double start, double hz, double length, double gain,
              double attack, double decay, bool wrap, double harmonic = 0.0) {
     std::size_t first = samples(start), count = samples(length);
+    const double turnCos = std::cos(kTau * hz / kRate), turnSin = std::sin(kTau * hz / kRate);
+    const double fall = std::exp(-1.0 / (kRate * decay));
+    double c = 1.0, s = 0.0, fade = 1.0;
     for (std::size_t i = 0; i < count; ++i) {
         double t = static_cast<double>(i) / kRate;
-        double env = std::min(1.0, t / attack) * std::exp(-t / decay);
-        double phase = kTau * hz * t;
-        double v = std::sin(phase) + harmonic * std::sin(2.0 * phase);
+        double env = std::min(1.0, t / attack) * fade;
+        double v = s + harmonic * 2.0 * s * c;
         std::size_t at = first + i;
         if (at >= out.size()) {
             if (!wrap) break;
             at %= out.size();
         }
         out[at] += static_cast<float>(v * env * gain);
+        double nc = c * turnCos - s * turnSin;
+        s = s * turnCos + c * turnSin;
+        c = nc;
+        fade *= fall;
     }
 }
 
@@ -222,23 +229,39 @@ std::vector<float> synthesize(const std::string& name) {
     throw std::invalid_argument("no sound '" + name + "'");
 }
 
-void writeSounds(const std::filesystem::path& root) {
-    std::filesystem::path dir = root / "sounds";
-    std::filesystem::create_directories(dir);
-    for (const SoundInfo& s : soundTable()) {
-        std::vector<float> data = synthesize(s.name);
-        std::filesystem::path file = dir / (s.name + ".wav");
-        SF_INFO info{};
-        info.samplerate = kSampleRate;
-        info.channels = 1;
-        info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-        SNDFILE* out = sf_open(file.string().c_str(), SFM_WRITE, &info);
-        if (!out) throw std::runtime_error(file.string() + ": " + sf_strerror(nullptr));
-        sf_count_t count = static_cast<sf_count_t>(data.size());
-        sf_count_t wrote = sf_write_float(out, data.data(), count);
-        sf_close(out);
-        if (wrote != count) throw std::runtime_error(file.string() + ": short write");
+void writeWav(const std::filesystem::path& file, const std::vector<float>& samples) {
+    // A canonical RIFF header: the format chunk of 16-bit PCM, then the data chunk.
+    auto data = static_cast<std::uint32_t>(samples.size() * 2);
+    std::vector<std::uint8_t> bytes(44 + data);
+    std::size_t at = 0;
+    auto put = [&](std::uint32_t v, int width) {
+        for (int i = 0; i < width; ++i) bytes[at++] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    auto tag = [&](const char* four) {
+        std::copy(four, four + 4, bytes.begin() + static_cast<std::ptrdiff_t>(at));
+        at += 4;
+    };
+    tag("RIFF");
+    put(36 + data, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(1, 2);  // mono
+    put(kSampleRate, 4);
+    put(kSampleRate * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    tag("data");
+    put(data, 4);
+    for (float v : samples) {
+        long level = std::lrint(std::clamp(v, -1.0f, 1.0f) * 32767.0f);
+        put(static_cast<std::uint16_t>(static_cast<std::int16_t>(level)), 2);
     }
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error(file.string() + ": cannot be written");
 }
 
 }  // namespace pw::content

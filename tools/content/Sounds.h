@@ -20,7 +20,7 @@ const std::vector<SoundInfo>& soundTable();
 // Synthesizes one sound of the table as mono samples in [-1, 1].
 std::vector<float> synthesize(const std::string& name);
 
-// Writes sounds/NAME.wav (16-bit PCM, mono) under root for every sound of the table.
-void writeSounds(const std::filesystem::path& root);
+// Writes mono samples in [-1, 1] as a 16-bit PCM WAV file at kSampleRate.
+void writeWav(const std::filesystem::path& file, const std::vector<float>& samples);
 
 }  // namespace pw::content

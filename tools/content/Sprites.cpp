@@ -1,8 +1,5 @@
 #include "tools/content/Sprites.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 #include "tools/content/NoticePictures.h"
 #include "tools/content/TestAdPictures.h"
 
@@ -204,6 +201,8 @@ void character(Picture& p, Rgba c) {
     p.circle(s * 0.42f, s * 0.25f, s * 0.06f, {1, 1, 1, 0.3f});
 }
 
+}  // namespace
+
 std::vector<SpriteRecipe> hudSprites() {
     std::vector<SpriteRecipe> out = {
         {"btn_green", 480, 150,
@@ -305,8 +304,6 @@ std::vector<SpriteRecipe> hudSprites() {
     return out;
 }
 
-}  // namespace
-
 Rgba lookColour(int look) {
     return kLookColours[look % kLooks];
 }
@@ -314,28 +311,10 @@ std::string charIcon(int look) {
     return "char_" + std::to_string(look + 1);
 }
 
-std::vector<SpriteInfo> writeSprites(const std::filesystem::path& root,
-                                     const std::filesystem::path& assets) {
-    std::filesystem::path pictures = root / "textures" / "sprites";
-    std::filesystem::path sizes = root / "resources" / "Sprites";
-    std::filesystem::create_directories(pictures);
-    std::filesystem::create_directories(sizes);
-    std::vector<SpriteInfo> written;
-    auto draw = [&](const SpriteRecipe& s) {
-        Picture p(s.width, s.height);
-        s.draw(p);
-        p.savePng(pictures / (s.name + ".png"));
-        written.push_back({s.name, s.width, s.height});
-    };
-    for (const SpriteRecipe& s : hudSprites()) {
-        draw(s);
-        std::ofstream(sizes / (s.name + ".json"))
-            << nlohmann::ordered_json{{"width", s.width}, {"height", s.height}}.dump() << "\n";
-    }
-    for (const auto& sdk : {testAdSprites(assets), noticeSprites(assets)}) {
-        for (const SpriteRecipe& s : sdk) draw(s);
-    }
-    return written;
+std::vector<SpriteRecipe> sdkSprites(const std::filesystem::path& assets) {
+    std::vector<SpriteRecipe> out = testAdSprites(assets);
+    for (SpriteRecipe& s : noticeSprites(assets)) out.push_back(std::move(s));
+    return out;
 }
 
 }  // namespace pw::content

@@ -13,15 +13,11 @@ inline constexpr int kLooks = 8;
 Rgba lookColour(int look);
 std::string charIcon(int look);
 
-struct SpriteInfo {
-    std::string name;
-    int width = 0, height = 0;
-};
-
-// Writes every sprite picture to textures/sprites/NAME.png under root: the HUD's, each with its
-// size in resources/Sprites/NAME.json, and the test adverts' and notice panels', at the sizes
-// that the source asset root `assets` gives them. Returns what was drawn.
-std::vector<SpriteInfo> writeSprites(const std::filesystem::path& root,
-                                     const std::filesystem::path& assets);
+// The HUD's sprite pictures (textures/sprites/NAME.png), each with a size resource
+// (resources/Sprites/NAME.json) that the generator writes too.
+std::vector<SpriteRecipe> hudSprites();
+// The test adverts' and notice panels' pictures, at the sizes that the source asset root
+// `assets` gives them (the SDK's configuration owns those size resources).
+std::vector<SpriteRecipe> sdkSprites(const std::filesystem::path& assets);
 
 }  // namespace pw::content

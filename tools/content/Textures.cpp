@@ -178,24 +178,19 @@ std::string waterTexture(int set) {
     return "water_" + std::to_string(set);
 }
 
-std::vector<std::string> writeTextures(const std::filesystem::path& root) {
-    std::filesystem::path dir = root / "textures";
-    std::filesystem::create_directories(dir);
-    std::vector<std::string> names;
-    auto save = [&](const std::string& name, const Picture& p) {
-        p.savePng(dir / (name + ".png"));
-        names.push_back(name);
-    };
+std::vector<TextureRecipe> textureRecipes() {
+    std::vector<TextureRecipe> out;
     for (int s = 0; s < kTextureSets; ++s) {
         auto seed = static_cast<std::uint32_t>(s * 97 + 11);
-        save(groundTexture(s), groundPicture(kThemes[s], seed));
-        save(downTexture(s), downPicture(kThemes[s], seed));
-        save(waterTexture(s), waterPicture(kThemes[s]));
+        const Theme& t = kThemes[s];
+        out.push_back({groundTexture(s), [&t, seed] { return groundPicture(t, seed); }});
+        out.push_back({downTexture(s), [&t, seed] { return downPicture(t, seed); }});
+        out.push_back({waterTexture(s), [&t] { return waterPicture(t); }});
     }
-    save("wood", woodPicture());
-    save("finish", finishPicture());
-    save("block", blockPicture());
-    return names;
+    out.push_back({"wood", woodPicture});
+    out.push_back({"finish", finishPicture});
+    out.push_back({"block", blockPicture});
+    return out;
 }
 
 }  // namespace pw::content

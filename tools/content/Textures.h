@@ -1,7 +1,9 @@
 #pragma once
-#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "tools/content/Picture.h"
 
 namespace pw::content {
 
@@ -11,9 +13,14 @@ std::string groundTexture(int set);
 std::string downTexture(int set);
 std::string waterTexture(int set);
 
-// Writes textures/NAME.png under root for the six sets and the brick, finish and block
-// surfaces; returns the texture names written.
-std::vector<std::string> writeTextures(const std::filesystem::path& root);
+// A surface picture (textures/NAME.png) and how it is drawn.
+struct TextureRecipe {
+    std::string name;
+    std::function<Picture()> draw;
+};
+
+// The six sets and the brick, finish and block surfaces.
+std::vector<TextureRecipe> textureRecipes();
 
 // The side of every texture picture, in pixels.
 inline constexpr int kTextureSize = 256;
