@@ -103,6 +103,7 @@ bool GameWindow::pump() {
     for (const WindowEvent& e : events_) {
         if (e.type == WindowEvent::Type::Resized) syncScreenSize();
         if (e.type == WindowEvent::Type::Key && e.key == kInspectorKey) inspector_.toggle();
+        if (e.type == WindowEvent::Type::ThreeFingerHold) toggleInspector();
     }
     // The inspector's key is the window's own: the game never hears it.
     std::erase_if(events_, [](const WindowEvent& e) {

@@ -55,17 +55,17 @@ class GameWindow {
     double frameSeconds();
     // The simulated network's adverts on screen; null without the simulated network.
     const AdScreenOverlay* adverts() const { return ads_.get(); }
-    // The advert inspector over the game, opened and closed by the key I; its lines come from
-    // its source.
+    // The advert inspector over the game, opened and closed by the key I or a long press with
+    // three fingers; its lines come from its source.
     static constexpr const char* kInspectorKey = "I";
     InspectorOverlay& inspector() { return inspector_; }
-    // Opens or closes the inspector for a gesture of the fingers (the page's long press with
-    // three): the press they began ends without pressing anything.
-    void toggleInspector();
     // One line saying why the game plays silent; empty when the sound device plays.
     const std::string& soundProblem() const { return soundProblem_; }
 
   private:
+    // Opens or closes the inspector for the fingers' gesture: the press they began ends
+    // without pressing anything.
+    void toggleInspector();
     GameWindow(Runtime& runtime, std::unique_ptr<Window> window);
     void openSound(const SoundOpener& open);
     void syncScreenSize();

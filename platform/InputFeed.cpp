@@ -34,6 +34,7 @@ bool InputFeed::apply(const std::vector<WindowEvent>& events) {
                 input.queueKey(e.key);
                 break;
             case WindowEvent::Type::Resized:
+            case WindowEvent::Type::ThreeFingerHold:
                 break;
         }
     }

@@ -35,56 +35,6 @@ EM_JS(void, pwConsole, (const char* line), { console.log(UTF8ToString(line)); })
 EM_JS(void, pwConsoleWarn, (const char* line), { console.warn(UTF8ToString(line)); });
 EM_JS(void, pwConsoleError, (const char* line), { console.error(UTF8ToString(line)); });
 
-// A long press with three fingers on the canvas (held 0.6 s, moved no more than a finger's
-// width) asks for the advert inspector; each press counts once, however long it is held.
-// clang-format off
-EM_JS(void, pwWatchInspectorGesture, (), {
-    const canvas = document.getElementById("canvas");
-    let timer = null;
-    let fired = false;
-    let start = null;
-    function centre(touches) {
-        let x = 0, y = 0;
-        for (const t of touches) { x += t.clientX; y += t.clientY; }
-        return {x: x / touches.length, y: y / touches.length};
-    }
-    function cancel() {
-        clearTimeout(timer);
-        timer = null;
-    }
-    function pressed(e) {
-        if (e.touches.length < 3 || fired || timer !== null) return;
-        start = centre(e.touches);
-        timer = setTimeout(function() {
-            timer = null;
-            fired = true;
-            Module["pwInspectorToggles"]++;
-        }, 600);
-    }
-    function moved(e) {
-        if (timer === null) return;
-        const now = centre(e.touches);
-        if (Math.hypot(now.x - start.x, now.y - start.y) > 30) cancel();
-    }
-    function lifted(e) {
-        if (e.touches.length < 3) cancel();
-        if (e.touches.length === 0) fired = false;
-    }
-    Module["pwInspectorToggles"] = 0;
-    canvas.addEventListener("touchstart", pressed, {passive: true});
-    canvas.addEventListener("touchmove", moved, {passive: true});
-    canvas.addEventListener("touchend", lifted, {passive: true});
-    canvas.addEventListener("touchcancel", lifted, {passive: true});
-});
-// clang-format on
-
-// The long presses since the last call.
-EM_JS(int, pwTakeInspectorGestures, (), {
-    const n = Module["pwInspectorToggles"] | 0;
-    Module["pwInspectorToggles"] = 0;
-    return n;
-});
-
 // The page's script shows the game once it has drawn, or the reason it cannot start.
 EM_JS(void, pwFirstFrame, (), {
     if (Module["onFirstFrame"]) Module["onFirstFrame"]();
@@ -142,7 +92,6 @@ class Page {
                                      !options.autopilot);
         if (!window_) throw std::runtime_error(why);
         window_->inspector().setSource([this] { return inspector_->lines(); });
-        pwWatchInspectorGesture();
         autopilot_ = std::make_unique<Autopilot>(rt_, options.seed);
         if (options.autopilot) autopilot_->setMode(Autopilot::Mode::Full);
         // The boot scene brings up the process-wide objects, and its loader the level asked for
@@ -225,7 +174,6 @@ class Page {
     void frame() {
         if (hidden_) return;
         window_->pump();
-        for (int n = pwTakeInspectorGestures(); n > 0; --n) window_->toggleInspector();
         autopilot_->beforeFrame();
         double dt = window_->frameSeconds();
         rt_.runFrame(resumed_ ? 1.0 / 60.0 : dt);
