@@ -20,7 +20,7 @@ box-shadow:0 1px 2px #0002}
 .sum{color:#5b6472;margin:0 0 8px}
 .warnings{background:#fff4e5;border-left:4px solid #e08a00;padding:8px 12px;border-radius:6px}
 .warnings.none{background:#eaf7ee;border-color:#2a9d4b}
-.warnings li{margin:4px 0}
+.warnings h2{margin:4px 0}.warnings li{margin:4px 0}
 .scroll{overflow-x:auto;-webkit-overflow-scrolling:touch}
 svg{display:block;height:auto}svg text{font-size:11px;fill:#5b6472}
 table{border-collapse:collapse;width:100%;font-size:.9em}
@@ -105,11 +105,16 @@ void row(std::ostream& out, double y, const char* label) {
     out << "<text x=\"4\" y=\"" << number(y + 9) << "\">" << label << "</text>";
 }
 
+// A timeline widens with the screen up to this much of its own width, so that its labels and
+// marks stay their size on a wide screen.
+constexpr double kMostStretch = 1.5;
+
 // Rows: requests (a tick each, by outcome), on screen, the pause, rewards; then the time axis.
 void writeTimeline(std::ostream& out, const PlacementSummary& p, const Scale& s) {
     const double height = 104;
     out << "<div class=\"scroll\"><svg viewBox=\"0 0 " << number(s.width) << " " << height
-        << "\" style=\"width:100%;min-width:" << number(s.width) << "px\" role=\"img\" "
+        << "\" style=\"width:100%;min-width:" << number(s.width)
+        << "px;max-width:" << number(s.width * kMostStretch) << "px\" role=\"img\" "
         << "aria-label=\"timeline of " << escape(p.key) << "\">";
     row(out, 4, "requests");
     row(out, 24, "on screen");
