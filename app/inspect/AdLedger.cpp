@@ -249,6 +249,7 @@ void AdLedger::sent(AdRequest& r, const Json& e) {
     } else if (isBannerShow(r.call) && r.slot) {
         r.refresh = bannersUp_.count(*r.slot) > 0;
         bannersUp_.insert(*r.slot);
+        if (r.hostCalled) bannersDue_[*r.slot].push_back(index);
         std::string detail = r.call + " slot " + std::to_string(*r.slot) + ", by " + r.by;
         for (const auto& [slot, waiting] : unanswered_) {
             for (std::size_t i : waiting) {
@@ -293,6 +294,14 @@ AdRequest* AdLedger::open(int slot) {
     auto it = unanswered_.find(slot);
     if (it == unanswered_.end() || it->second.empty()) return nullptr;
     return &requests_[it->second.front()];
+}
+
+AdRequest* AdLedger::bannerAnswered(int slot) {
+    auto it = bannersDue_.find(slot);
+    if (it == bannersDue_.end() || it->second.empty()) return latest(slot);
+    AdRequest* r = &requests_[it->second.front()];
+    it->second.pop_front();
+    return r;
 }
 
 AdRequest* AdLedger::latest(int slot) {
@@ -340,7 +349,7 @@ void AdLedger::onMessage(const Json& e) {
 
 void AdLedger::onShowMessage(int slot) {
     AdRequest* r = open(slot);
-    if (!r) r = latest(slot);
+    if (!r) r = bannerAnswered(slot);
     if (r) ++r->shows;
 }
 
@@ -375,10 +384,10 @@ void AdLedger::onFailure(int slot, const std::string& type, const Json& e) {
     const std::string hostSays = msg.empty() ? "the host gave no reason" : "host: \"" + msg + "\"";
     if (isBannerType(type)) {
         bannersUp_.erase(slot);
-        if (AdRequest* last = latest(slot)) {
-            last->verdict = Verdict::Failed;
-            last->why = hostSays;
-            moment(last->key, "failed", hostSays);
+        if (AdRequest* failed = bannerAnswered(slot)) {
+            failed->verdict = Verdict::Failed;
+            failed->why = hostSays;
+            moment(failed->key, "failed", hostSays);
         }
         return;
     }

@@ -137,6 +137,9 @@ class AdLedger {
     AdRequest* open(int slot);
     // The latest request sent to the slot, or null.
     AdRequest* latest(int slot);
+    // The banner the host's next show or failure on the slot answers: the oldest sent that has
+    // no answer yet (the host answers in order), else the latest request sent to the slot.
+    AdRequest* bannerAnswered(int slot);
     void end(AdRequest& r, bool failure);
     void warn(std::uint64_t frame, const std::string& key, std::string text);
     bool nothingLoaded(const AdRequest& r) const;
@@ -151,6 +154,8 @@ class AdLedger {
     // Full-screen requests sent, per slot, waiting for their answer.
     std::map<int, std::deque<std::size_t>> unanswered_;
     std::map<int, std::size_t> latest_;
+    // Banners sent to the host, per slot, waiting for it to report them shown.
+    std::map<int, std::deque<std::size_t>> bannersDue_;
     std::map<int, std::size_t> completedLast_;
     std::set<int> initialised_, ready_, bannersUp_;
     // Frame durations are taken as this until the trace shows its own.

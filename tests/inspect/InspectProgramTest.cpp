@@ -96,6 +96,17 @@ TEST(InspectProgram, TheAutopilotsFiftyOneLevelsInspectWithoutWarnings) {
     EXPECT_LE(countOf(r.out, ": waiting for its dispatch"), 1);
     EXPECT_EQ(countOf(r.out, "no answer yet"), 0);
     EXPECT_GE(countOf(r.out, "reward granted f"), 40);
+    // Each banner sent was reported shown once, to the placement that sent it.
+    const std::regex banner(
+        "\\(showNativeBanner, slot [0-9]+\\): ([0-9]+) requests: ([0-9]+) "
+        "shown; ([0-9]+) shows");
+    int banners = 0;
+    for (auto m = std::sregex_iterator(r.out.begin(), r.out.end(), banner);
+         m != std::sregex_iterator(); ++m, ++banners) {
+        EXPECT_EQ((*m)[2], (*m)[1]) << m->str();
+        EXPECT_EQ((*m)[3], (*m)[2]) << m->str();
+    }
+    EXPECT_GE(banners, 2);
     const std::regex rewards("rewards: ([0-9]+) granted, 0 refused");
     EXPECT_TRUE(std::regex_search(r.out, rewards)) << "no reward refused";
 }
