@@ -35,6 +35,12 @@ EM_JS(void, pwConsole, (const char* line), { console.log(UTF8ToString(line)); })
 EM_JS(void, pwConsoleWarn, (const char* line), { console.warn(UTF8ToString(line)); });
 EM_JS(void, pwConsoleError, (const char* line), { console.error(UTF8ToString(line)); });
 
+// The sound switch would cover the advert inspector's lines: it steps aside while they show.
+EM_JS(void, pwSoundSwitchVisible, (int visible), {
+    const button = document.getElementById("sound");
+    if (button) button.style.visibility = visible ? "" : "hidden";
+});
+
 // The page's script shows the game once it has drawn, or the reason it cannot start.
 EM_JS(void, pwFirstFrame, (), {
     if (Module["onFirstFrame"]) Module["onFirstFrame"]();
@@ -174,6 +180,10 @@ class Page {
     void frame() {
         if (hidden_) return;
         window_->pump();
+        if (window_->inspector().isOpen() != inspectorShown_) {
+            inspectorShown_ = !inspectorShown_;
+            pwSoundSwitchVisible(inspectorShown_ ? 0 : 1);
+        }
         autopilot_->beforeFrame();
         double dt = window_->frameSeconds();
         rt_.runFrame(resumed_ ? 1.0 / 60.0 : dt);
@@ -208,6 +218,7 @@ class Page {
     std::unique_ptr<GameWindow> window_;
     std::unique_ptr<Autopilot> autopilot_;
     bool resumed_ = false;
+    bool inspectorShown_ = false;
     bool hidden_ = false;
     bool shown_ = false;
 };

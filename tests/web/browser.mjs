@@ -211,6 +211,8 @@ await check('a long press with three fingers opens the advert inspector over the
     assert.ok(open.lines.includes('Gates now') && open.lines.includes('Last decisions'),
               open.lines.join('\n'));
     await until(() => p.peek('pointer'), (q) => !q.held, 5, 'the press to end');
+    const switchSeen = () => p.$eval('#sound', (b) => getComputedStyle(b).visibility);
+    assert.equal(await switchSeen(), 'hidden', 'the sound switch covers the inspector');
     const shot = await p.screenshot({ type: 'png' });
     if (process.env.PW_PAGE_INSPECTOR_OUT) writeFileSync(process.env.PW_PAGE_INSPECTOR_OUT, shot);
     const png = readPng(shot);
@@ -226,6 +228,7 @@ await check('a long press with three fingers opens the advert inspector over the
     assert.equal((await p.peek('inspector')).open, true, 'lifting the fingers closed it');
     await p.keyboard.press('KeyI');
     await until(() => p.peek('inspector'), (i) => !i.open, 5, 'the inspector to close');
+    await until(switchSeen, (v) => v === 'visible', 5, 'the sound switch back');
   } finally {
     await p.close();
   }
