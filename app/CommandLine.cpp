@@ -248,6 +248,16 @@ void addBalanceOptions(CLI::App& balance, BalanceOptions& b) {
                     "18446744073709551615; default: 1")
         ->option_text("S")
         ->check(wholeNumber<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max() - 1000));
+void addInspectOptions(CLI::App& inspect, InspectOptions& o) {
+    inspect.add_option("TRACE", o.trace, "A trace written by run --trace or play --trace")
+        ->option_text("(required)")
+        ->required();
+    inspect
+        .add_option("--html", o.html,
+                    "Also write the report as one self-contained page to FILE; default: none")
+        ->option_text("FILE")
+        ->check(kNotAnOption)
+        ->check(kFileToWrite);
 }
 
 }  // namespace
@@ -316,6 +326,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
         "Races the levels with seeded player models and writes the balance report (a Markdown "
         "table and charts)");
     addBalanceOptions(*balance, cl.balance);
+    CLI::App* inspect = app.add_subcommand(
+        "inspect",
+        "Explains the advert requests of a trace: exit 0 without warnings, 3 with warnings, 2 "
+        "for a trace it cannot read");
+    addInspectOptions(*inspect, cl.inspect);
     app.require_subcommand(0, 1);
     try {
         app.parse(argc, argv);
@@ -337,12 +352,20 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
         cl.exitStatus = 2;
         return cl;
     }
+    if (inspect->parsed() && cl.inspect.html && sameFile(*cl.inspect.html, cl.inspect.trace)) {
+        err << "plankway: --html: " << quote(cl.inspect.html->string())
+            << " is the trace (see plankway inspect --help)\n";
+        cl.exitStatus = 2;
+        return cl;
+    }
     if (play->parsed()) {
         cl.command = CommandLine::Command::Play;
     } else if (run->parsed()) {
         cl.command = CommandLine::Command::Run;
     } else if (balance->parsed()) {
         cl.command = CommandLine::Command::Balance;
+    } else if (inspect->parsed()) {
+        cl.command = CommandLine::Command::Inspect;
     } else {
         out << app.help();
     }

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/inspect/InspectCommand.h"
+
 namespace pw {
 
 struct PlayOptions {
@@ -66,11 +68,12 @@ std::optional<std::string> traceClash(const std::filesystem::path& trace,
 
 struct CommandLine {
     // Exit: the command line was answered (help or version, status 0) or is bad (status 2).
-    enum class Command { Exit, Play, Run, Balance } command = Command::Exit;
+    enum class Command { Exit, Play, Run, Balance, Inspect } command = Command::Exit;
     int exitStatus = 0;
     PlayOptions play;
     RunOptions run;
     BalanceOptions balance;
+    InspectOptions inspect;
 };
 
 // Parses the program's arguments. Help and version go to out; a bad command line is one line on

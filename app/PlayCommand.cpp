@@ -10,6 +10,7 @@
 #include "app/GameSetup.h"
 #include "app/PlayLoop.h"
 #include "app/QuitSignal.h"
+#include "app/inspect/LiveInspector.h"
 #include "app/play/PlainView.h"
 #include "app/record/SessionRecorder.h"
 #include "engine/assets/JsonInput.h"
@@ -85,6 +86,8 @@ int playGame(const PlayOptions& options, const ViewOpener& openView) {
         rt.log().write(l);
     }));
 
+    // The window's advert inspector listens from start-up on; it outlives the window.
+    std::unique_ptr<LiveInspector> inspector;
     std::unique_ptr<GameWindow> window;
     ViewSettings settings{options.autopilot, ""};
     if (!options.headless) {
@@ -93,6 +96,10 @@ int playGame(const PlayOptions& options, const ViewOpener& openView) {
                                   why, !options.autopilot);
         if (!window) settings.notice = "no window (" + why + "): playing headless";
         if (window && !window->soundProblem().empty()) std::cerr << window->soundProblem() << "\n";
+    }
+    if (window) {
+        inspector = std::make_unique<LiveInspector>(rt);
+        window->inspector().setSource([&inspector] { return inspector->lines(); });
     }
     // Beside a window the terminal only lists what happens; without one it is the game's view.
     std::unique_ptr<PlayView> view = openView && !window ? openView(settings) : nullptr;

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "app/FileKind.h"
+#include "app/LineReader.h"
 #include "app/ScriptError.h"
 #include "engine/assets/JsonInput.h"
 #include "engine/core/Time.h"
@@ -136,22 +137,6 @@ bool skipped(const std::string& line) {
     return first == std::string::npos || line[first] == '#';
 }
 
-// Reads one line without its end; false at the end of the input. A line longer than
-// kMaxScriptLine stops at that length with tooLong set.
-bool readLine(std::istream& in, std::string& line, bool& tooLong) {
-    line.clear();
-    tooLong = false;
-    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
-        if (c == '\n') return true;
-        if (line.size() == kMaxScriptLine) {
-            tooLong = true;
-            return true;
-        }
-        line.push_back(static_cast<char>(c));
-    }
-    return !line.empty();
-}
-
 std::string systemReason() {
     return std::generic_category().message(errno);
 }
@@ -175,7 +160,7 @@ Script readScript(std::istream& in, const fs::path& path) {
     bool tooLong = false;
     int number = 0;
     bool first = true;
-    while (readLine(in, text, tooLong)) {
+    while (readLineOfAtMost(in, text, kMaxScriptLine, tooLong)) {
         ++number;
         if (tooLong) {
             throw ScriptError(name, number,

@@ -10,8 +10,8 @@ QVRBridge::QVRBridge() {
     exposeMessage("onAdClose", &QVRBridge::onAdClose);
     exposeMessage("onAdFailed", &QVRBridge::onAdFailed);
     exposeMessage("onAdComplete", &QVRBridge::onAdComplete);
-    expose("onAdShow", &QVRBridge::onAdShow);
-    expose("onAdClick", &QVRBridge::onAdClick);
+    exposeNotice("onAdShow", &QVRBridge::onAdShow);
+    exposeNotice("onAdClick", &QVRBridge::onAdClick);
 }
 
 void QVRBridge::onCreate() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bridge/BridgeEvent.h"
+#include "bridge/CallBackInfo.h"
 #include "engine/assets/FieldTable.h"
 #include "engine/core/Component.h"
 #include "engine/host/HostActivity.h"
@@ -88,8 +89,13 @@ class QVRBridge : public Component {
     void initWaterFall(const std::string& method, int kind, int slot, int limit);
     void callHost(const std::string& method, const HostArgs& args);
     void exposeMessage(const std::string& name, void (QVRBridge::*handler)(const std::string&));
+    void exposeNotice(const std::string& name, void (QVRBridge::*handler)());
     void failReward(const std::string& slot);
-    void raiseClosed(const std::string& type, const std::string& slot);
+    void raiseClosed(const char* method, const CallBackInfo& info);
+    // A host message in the trace: its record (null when it has none), the event it raised or
+    // null, and why it raised none.
+    void traceMessage(const char* method, const CallBackInfo* info, const char* raised,
+                      const char* why) const;
 
     // The host activity found at creation (Android only). Calls go through the engine's bridge,
     // which records each in the trace.

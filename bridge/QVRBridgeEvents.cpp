@@ -29,6 +29,28 @@ bool isRewardType(const CallBackInfo& info) {
     return info.type == "40" || info.type == "140";
 }
 
+// The event a close or failure of each non-reward kind raises.
+struct ClosedEvent {
+    const char* type;
+    BridgeEvent QVRBridge::*event;
+    const char* name;
+};
+constexpr ClosedEvent kClosedEvents[] = {
+    {"60", &QVRBridge::NativeBannerCloseCallBack, "NativeBannerCloseCallBack"},
+    {"80", &QVRBridge::NativePatchCloseCallBack, "NativePatchCloseCallBack"},
+    {"61", &QVRBridge::NativeInterstitialCloseCallBack, "NativeInterstitialCloseCallBack"},
+    {"30", &QVRBridge::InterstitialCloseCallBack, "InterstitialCloseCallBack"},
+};
+
+const ClosedEvent* closedEvent(const std::string& type) {
+    for (const ClosedEvent& e : kClosedEvents) {
+        if (type == e.type) return &e;
+    }
+    return nullptr;
+}
+
+constexpr const char* kNoEventForType = "no event for this type";
+
 }  // namespace
 
 void QVRBridge::exposeMessage(const std::string& name,
@@ -37,54 +59,105 @@ void QVRBridge::exposeMessage(const std::string& name,
         if (const std::string* text = std::get_if<std::string>(&arg)) {
             (this->*handler)(*text);
         } else {
+            if (runtime().trace().enabled())
+                traceMessage(name.c_str(), nullptr, nullptr, "no text");
             logLine("QVRBridge." + name + ": message ignored, it carries no text");
         }
     });
 }
 
+// The messages that change nothing are still written to the trace, with their record when they
+// carry one.
+void QVRBridge::exposeNotice(const std::string& name, void (QVRBridge::*handler)()) {
+    expose(name, [this, handler, name](const CallArg& arg) {
+        if (runtime().trace().enabled()) {
+            const std::string* text = std::get_if<std::string>(&arg);
+            std::string error;
+            std::optional<CallBackInfo> info =
+                text ? CallBackInfo::parse(*text, error) : std::nullopt;
+            traceMessage(name.c_str(), info ? &*info : nullptr, nullptr, "nothing to do");
+        }
+        (this->*handler)();
+    });
+}
+
+void QVRBridge::traceMessage(const char* method, const CallBackInfo* info, const char* raised,
+                             const char* why) const {
+    TraceJson m = {{"method", method}};
+    if (info) {
+        for (auto [name, member] :
+             {std::pair{"type", &info->type}, std::pair{"param", &info->param},
+              std::pair{"msg", &info->msg}}) {
+            if (*member) m[name] = **member;
+        }
+    }
+    m["raised"] = raised ? TraceJson(raised) : TraceJson(nullptr);
+    if (!raised && why) m["why"] = why;
+    m["t"] = traceSeconds(runtime().time().realTime());
+    runtime().trace().write("host_message", m);
+}
+
 void QVRBridge::onAdReady(const std::string& obj) {
     auto info = readMessage("onAdReady", obj);
-    if (info && info->type == "40") IsRewardAdAvaliable.raise(slotText(*info));
+    const bool ready = info && info->type == "40";
+    if (runtime().trace().enabled()) {
+        traceMessage("onAdReady", info ? &*info : nullptr, ready ? "IsRewardAdAvaliable" : nullptr,
+                     info ? kNoEventForType : "not read");
+    }
+    if (ready) IsRewardAdAvaliable.raise(slotText(*info));
 }
 
 void QVRBridge::onAdClose(const std::string& obj) {
     auto info = readMessage("onAdClose", obj);
-    if (!info) return;
-    const std::string& slot = slotText(*info);
+    if (!info) {
+        if (runtime().trace().enabled()) traceMessage("onAdClose", nullptr, nullptr, "not read");
+        return;
+    }
     if (info->type == "60" && isComplete) {
+        if (runtime().trace().enabled()) {
+            traceMessage("onAdClose", &*info, nullptr, "a reward just completed");
+        }
         isComplete = false;
     } else {
-        raiseClosed(*info->type, slot);
+        raiseClosed("onAdClose", *info);
     }
 }
 
 void QVRBridge::onAdFailed(const std::string& obj) {
     auto info = readMessage("onAdFailed", obj);
-    if (!info) return;
-    const std::string& slot = slotText(*info);
-    if (isRewardType(*info)) {
-        if (isRequestReward) failReward(slot);
-    } else {
-        raiseClosed(*info->type, slot);
+    if (!info) {
+        if (runtime().trace().enabled()) traceMessage("onAdFailed", nullptr, nullptr, "not read");
+        return;
     }
+    if (!isRewardType(*info)) {
+        raiseClosed("onAdFailed", *info);
+        return;
+    }
+    if (runtime().trace().enabled()) {
+        traceMessage("onAdFailed", &*info, isRequestReward ? "RewardFailCallBack" : nullptr,
+                     "no rewarded video requested");
+    }
+    if (isRequestReward) failReward(slotText(*info));
 }
 
 // A closed or failed native banner, native patch, native interstitial or interstitial.
-void QVRBridge::raiseClosed(const std::string& type, const std::string& slot) {
-    if (type == "60") {
-        NativeBannerCloseCallBack.raise(slot);
-    } else if (type == "80") {
-        NativePatchCloseCallBack.raise(slot);
-    } else if (type == "61") {
-        NativeInterstitialCloseCallBack.raise(slot);
-    } else if (type == "30") {
-        InterstitialCloseCallBack.raise(slot);
+void QVRBridge::raiseClosed(const char* method, const CallBackInfo& info) {
+    const ClosedEvent* closed = closedEvent(*info.type);
+    if (runtime().trace().enabled()) {
+        traceMessage(method, &info, closed ? closed->name : nullptr, kNoEventForType);
     }
+    if (closed) (this->*(closed->event)).raise(slotText(info));
 }
 
 void QVRBridge::onAdComplete(const std::string& obj) {
     auto info = readMessage("onAdComplete", obj);
-    if (!info || !isRewardType(*info)) return;
+    const bool reward = info && isRewardType(*info);
+    if (runtime().trace().enabled()) {
+        traceMessage("onAdComplete", info ? &*info : nullptr,
+                     reward ? "RewardCompleteCallBack" : nullptr,
+                     info ? kNoEventForType : "not read");
+    }
+    if (!reward) return;
     isRequestReward = false;
     isComplete = true;
     RewardCompleteCallBack.raise(slotText(*info));

@@ -47,6 +47,7 @@ std::unique_ptr<GameWindow> GameWindow::attach(Runtime& runtime, std::unique_ptr
         game->renderer_->addOverlay(game->ads_.get());
         game->input_->setOverlay(game->ads_.get());
     }
+    game->renderer_->addOverlay(&game->inspector_);
     game->openSound(openSound);
     return game;
 }
@@ -101,9 +102,21 @@ bool GameWindow::pump() {
     window_->pollEvents(events_);
     for (const WindowEvent& e : events_) {
         if (e.type == WindowEvent::Type::Resized) syncScreenSize();
+        if (e.type == WindowEvent::Type::Key && e.key == kInspectorKey) inspector_.toggle();
+        if (e.type == WindowEvent::Type::ThreeFingerHold) toggleInspector();
     }
+    // The inspector's key is the window's own: the game never hears it.
+    std::erase_if(events_, [](const WindowEvent& e) {
+        return e.type == WindowEvent::Type::Key && e.key == kInspectorKey;
+    });
     if (output_) output_->update();
     return input_->apply(events_);
+}
+
+void GameWindow::toggleInspector() {
+    inspector_.toggle();
+    // The fingers of the gesture press nothing: the game sees the press end where it is.
+    input_->cancelPress();
 }
 
 bool GameWindow::watch(std::vector<std::string>& keys) {

@@ -10,12 +10,8 @@ namespace pw {
 bool InputFeed::apply(const std::vector<WindowEvent>& events) {
     Input& input = runtime_.input();
     bool covered = overlay_ && overlay_->covers();
-    if (covered && gameHolds_) {
-        // An advert came up under the finger: the game sees the press end.
-        input.queuePointer(false);
-        gameHolds_ = false;
-        pressed_.reset();
-    }
+    // An advert came up under the finger: the game sees the press end.
+    if (covered) cancelPress();
     bool open = true;
     float dx = 0.0f;
     for (const WindowEvent& e : events) {
@@ -38,12 +34,20 @@ bool InputFeed::apply(const std::vector<WindowEvent>& events) {
                 input.queueKey(e.key);
                 break;
             case WindowEvent::Type::Resized:
+            case WindowEvent::Type::ThreeFingerHold:
                 break;
         }
     }
     auto width = static_cast<float>(runtime_.platform().screenWidth);
     input.setAxis("Mouse X", width > 0.0f ? dx * kAxisPerWidth / width : 0.0f);
     return open;
+}
+
+void InputFeed::cancelPress() {
+    if (!gameHolds_) return;
+    runtime_.input().queuePointer(false);
+    gameHolds_ = false;
+    pressed_.reset();
 }
 
 void InputFeed::press(const WindowEvent& e) {

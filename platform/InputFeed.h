@@ -27,6 +27,9 @@ class InputFeed {
 
     // Applies the events of one frame; false once the window was asked to close.
     bool apply(const std::vector<WindowEvent>& events);
+    // The game sees the press in progress end where it is, without a click; the release that
+    // follows is ignored.
+    void cancelPress();
 
   private:
     void press(const WindowEvent& e);

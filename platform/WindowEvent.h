@@ -5,9 +5,10 @@
 namespace pw {
 
 // What a window reports. Pointer positions are in drawable pixels from the bottom-left corner,
-// like the engine's screen points; a finger counts as the pointer.
+// like the engine's screen points; a finger counts as the pointer. ThreeFingerHold is a long
+// press with three fingers (see FingerHold), reported once the press has been held long enough.
 struct WindowEvent {
-    enum class Type { Quit, Resized, PointerDown, PointerUp, PointerMove, Key };
+    enum class Type { Quit, Resized, PointerDown, PointerUp, PointerMove, Key, ThreeFingerHold };
 
     Type type = Type::Quit;
     glm::vec2 position{0.0f};

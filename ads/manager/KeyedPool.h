@@ -19,7 +19,8 @@ class KeyedPool {
     Entry& at(std::size_t position) { return entries_[position]; }
 
     // The key's value, or null.
-    V* find(const std::string& key) {
+    V* find(const std::string& key) { return const_cast<V*>(std::as_const(*this).find(key)); }
+    const V* find(const std::string& key) const {
         auto it = index_.find(key);
         return it == index_.end() ? nullptr : &entries_[it->second].second;
     }

@@ -36,7 +36,9 @@ void QVROrvoAdManager::rerequestRefreshes(float delta) {
         const QVRShowAD* record = registered(key);
         left = record ? static_cast<float>(record->refreshTime) : 0.0f;
         const std::string requested = key;
+        requestBy_ = "refresh";
         ShowAD(requested, {}, {});
+        requestBy_ = "game";
     }
 }
 
@@ -46,15 +48,22 @@ void QVROrvoAdManager::advanceBannerTimer(float delta) {
     timer = 0.0f;
     if (showBannerAble.second && bannerParam) {
         ShowAdRef banner = bannerParam;
-        RequestAd(banner.get(), banner->param, {});
+        RequestAd(banner.get(), banner->param, {}, "banner timer");
     }
 }
 
 void QVROrvoAdManager::SetShowBannerAble(const std::string& key, bool show) {
     showBannerAble = {key, show};
-    if (!isRefresh) return;
+    if (!isRefresh) {
+        if (tracing()) traceBanner(key, show, "off", nullptr);
+        return;
+    }
     ShowAdRef record = SearchAdParam(key);
-    if (!record) return;
+    if (!record) {
+        if (tracing()) traceBanner(key, show, "no record", nullptr);
+        return;
+    }
+    if (tracing()) traceBanner(key, show, show ? "shown" : "hidden", bannerParam.get());
     if (!show) {
         if (bannerParam) takeDownBanner();
         return;
@@ -62,7 +71,15 @@ void QVROrvoAdManager::SetShowBannerAble(const std::string& key, bool show) {
     timer = 0.0f;
     if (bannerParam) takeDownBanner();
     bannerParam = record;
-    RequestAd(record.get(), record->param, {});
+    RequestAd(record.get(), record->param, {}, "banner");
+}
+
+// A change of the current banner: what was asked, and the banner it takes down, if any.
+void QVROrvoAdManager::traceBanner(const std::string& key, bool show, const char* result,
+                                   const QVRShowAD* down) const {
+    TraceJson m = {{"key", key}, {"show", show}, {"by", requestBy_}, {"result", result}};
+    if (down) m["down"] = down->key.value_or("");
+    writeTrace("ad_banner", std::move(m));
 }
 
 // On Android through the bridge by the banner's kind; elsewhere the test adverts take it down.
@@ -88,7 +105,10 @@ void QVROrvoAdManager::takeDownBanner() {
 void QVROrvoAdManager::onSceneLoaded(const Scene& scene) {
     if (!isRefresh) return;
     for (const QVRShowAD& record : sceneBanners) {
-        if (record.sceneName == scene.name && record.key) SetShowBannerAble(*record.key, true);
+        if (record.sceneName != scene.name || !record.key) continue;
+        requestBy_ = "scene";
+        SetShowBannerAble(*record.key, true);
+        requestBy_ = "game";
     }
 }
 

@@ -22,10 +22,23 @@ void runAndRemove(std::map<int, Callback>& dict, int slot) {
     dict.erase(slot);
 }
 
+// What a handler finds stored for the slot, as the trace tells it: a callback it runs, an
+// absent one, or nothing.
+const char* stored(const std::map<int, Callback>& dict, int slot) {
+    auto it = dict.find(slot);
+    if (it == dict.end()) return "none";
+    return it->second ? "ran" : "absent";
+}
+
 }  // namespace
 
 void QVROrvoAdManager::RewardVideo(const std::string& param) {
     auto slot = integerOfText<int>(param);
+    if (tracing()) {
+        traceOutcome("RewardVideo", param,
+                     slot ? TraceJson{{"callback", stored(rewardCompleteDict, *slot)}}
+                          : TraceJson::object());
+    }
     if (!slot) return;
     auto it = rewardCompleteDict.find(*slot);
     if (it == rewardCompleteDict.end()) return;
@@ -35,34 +48,48 @@ void QVROrvoAdManager::RewardVideo(const std::string& param) {
 }
 
 // One failure slot serves the whole manager: the failure callback of the latest request.
-void QVROrvoAdManager::RewardFailVideo(const std::string&) {
+void QVROrvoAdManager::RewardFailVideo(const std::string& param) {
+    if (tracing())
+        traceOutcome("RewardFailVideo", param, {{"callback", stored(rewardFailDict, 0)}});
     runAndRemove(rewardFailDict, 0);
 }
 
 void QVROrvoAdManager::RewardIsReady(const std::string& param) {
+    if (tracing()) traceOutcome("RewardIsReady", param, TraceJson::object());
     if (auto slot = integerOfText<int>(param)) rewardReadyDict[*slot] = true;
 }
 
 void QVROrvoAdManager::InterstitialClose(const std::string& param) {
-    closeWith(interstitialCloseDict, interstitialClosePauseDict, param);
+    closeWith("InterstitialClose", interstitialCloseDict, interstitialClosePauseDict, param);
 }
 
 void QVROrvoAdManager::NativeInterstitialClose(const std::string& param) {
-    closeWith(nativeInterstitialCloseDict, nativeInterstitialClosePauseDict, param);
+    closeWith("NativeInterstitialClose", nativeInterstitialCloseDict,
+              nativeInterstitialClosePauseDict, param);
 }
 
 // The game's close callback runs first, while the game may still be paused; then the resume.
-void QVROrvoAdManager::closeWith(CallbackDict& closeDict, CallbackDict& pauseDict,
-                                 const std::string& param) {
+void QVROrvoAdManager::closeWith(const char* handler, CallbackDict& closeDict,
+                                 CallbackDict& pauseDict, const std::string& param) {
     auto slot = integerOfText<int>(param);
+    if (tracing()) {
+        traceOutcome(handler, param,
+                     slot ? TraceJson{{"callback", stored(closeDict, *slot)},
+                                      {"resume", stored(pauseDict, *slot)}}
+                          : TraceJson::object());
+    }
     if (!slot) return;
     runAndRemove(closeDict, *slot);
     runAndRemove(pauseDict, *slot);
 }
 
-void QVROrvoAdManager::NativeBannerClose(const std::string&) {}
+void QVROrvoAdManager::NativeBannerClose(const std::string& param) {
+    if (tracing()) traceOutcome("NativeBannerClose", param, TraceJson::object());
+}
 
-void QVROrvoAdManager::NativePatchClose(const std::string&) {}
+void QVROrvoAdManager::NativePatchClose(const std::string& param) {
+    if (tracing()) traceOutcome("NativePatchClose", param, TraceJson::object());
+}
 
 bool QVROrvoAdManager::IsRewardAdAvaliable(const std::string& key) const {
     const QVRShowAD* record = registered(key);

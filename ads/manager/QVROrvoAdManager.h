@@ -10,6 +10,7 @@
 
 #include "ads/facade/Callback.h"
 #include "ads/manager/AdEditorRef.h"
+#include "ads/manager/GateState.h"
 #include "ads/manager/KeyedPool.h"
 #include "ads/model/AdData.h"
 #include "ads/model/AdRecords.h"
@@ -21,6 +22,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
+#include "engine/log/Trace.h"
 
 namespace pw {
 
@@ -80,6 +82,10 @@ class QVROrvoAdManager : public Component {
     void ShowLog(int msg);
     void ShowLog(float msg);
 
+    // The gates of every placement, the pause and the current banner as they stand; reading
+    // them changes nothing.
+    GateState gateState() const;
+
   protected:
     void onCreate() override;
     void onFrame() override;
@@ -112,10 +118,14 @@ class QVROrvoAdManager : public Component {
     bool requestCounting(const std::string& key, QVRShowAD& ad);
     void startDelay(const ShowAdRef& ad, const Callback& callBack);
     Task DelayTimeAd(float time, ShowAdRef showAdData, Callback callBack);
-    void RequestAd(QVRShowAD* adShow, int param, const Callback& callBack);
+    // `by` names the caller in the trace: a request after its delay, or banner management.
+    void RequestAd(QVRShowAD* adShow, int param, const Callback& callBack,
+                   const char* by = "request");
     bool coolDown(QVRShowAD& ad);
     Callback pause(const QVRShowAD& ad);
-    void dispatch(const QVRShowAD& ad, int param, const Callback& callBack, const Callback& resume);
+    // Returns the bridge operation it called, or null when the record's kind does nothing.
+    const char* dispatch(const QVRShowAD& ad, int param, const Callback& callBack,
+                         const Callback& resume);
     void ShowRewardVideo(int param, const Callback& callBack, bool isFalls);
 
     // Timers and banners.
@@ -126,7 +136,25 @@ class QVROrvoAdManager : public Component {
     void onSceneLoaded(const Scene& scene);
 
     // Outcomes.
-    void closeWith(CallbackDict& closeDict, CallbackDict& pauseDict, const std::string& param);
+    void closeWith(const char* handler, CallbackDict& closeDict, CallbackDict& pauseDict,
+                   const std::string& param);
+
+    // The trace of decisions: every request with its gate and figures, every dispatch, banner
+    // change and host outcome handled. Nothing is built while nobody reads the trace.
+    bool tracing() const;
+    // Writes the event with the real time of the frame as its last member.
+    void writeTrace(const char* ev, TraceJson members) const;
+    // The members a request's event starts with: key, caller and the record's kind and slot.
+    TraceJson requestMembers(const std::string& key, const QVRShowAD* ad, const char* result) const;
+    void traceRequest(const std::string& key, const QVRShowAD* ad, const char* result,
+                      TraceJson figures = TraceJson::object()) const;
+    void tracePassed(const std::string& key, const QVRShowAD& ad, bool counted) const;
+    void traceDispatch(const QVRShowAD& ad, int param, const char* by, const char* result,
+                       TraceJson figures) const;
+    // `down` is the current banner the change takes down, if any.
+    void traceBanner(const std::string& key, bool show, const char* result,
+                     const QVRShowAD* down) const;
+    void traceOutcome(const char* handler, const std::string& param, TraceJson figures) const;
     QVRBridge* bridge() const;
     QVRTools* tools() const;
 
@@ -161,6 +189,9 @@ class QVROrvoAdManager : public Component {
     ObjectRef qvrToolsObj;
     std::vector<std::string> msgArr;
 
+    // Who makes the request being handled, for the trace: the game, the automatic re-request
+    // or a scene banner.
+    const char* requestBy_ = "game";
     // The time scale in force before the current pause.
     float pausedTimeScale_ = 1.0f;
     // Issues slot numbers to the channel's data assets that author none.

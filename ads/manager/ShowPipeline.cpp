@@ -17,18 +17,12 @@ bool resumesOnClose(ShowAdType t) {
            t == S::showNativeInterstitialAd || t == S::showNativeInterstitialTemplate;
 }
 
-std::string kindName(ShowAdType t) {
-    for (auto& [value, name] : EnumNames<ShowAdType>::values) {
-        if (value == t) return name;
-    }
-    return std::to_string(static_cast<int>(t));
-}
-
 }  // namespace
 
 void QVROrvoAdManager::ShowAD(const std::string& key, const Callback& callBack,
                               const Callback& failCallBack) {
     if (channel == Channel::NONE) {
+        if (tracing()) traceRequest(key, nullptr, "ads off", {{"ok", bool(callBack)}});
         if (callBack) callBack();
         return;
     }
@@ -56,6 +50,7 @@ void QVROrvoAdManager::ShowAdData(const std::string& key, const Callback& callBa
     ShowAdRef ad = workingCopy(key);
     if (!ad) return;
     if (ad->isClose) {
+        if (tracing()) traceRequest(key, ad.get(), "close");
         startTask(DelayTimeAd(0.0f, ad, callBack));
         return;
     }
@@ -65,10 +60,12 @@ void QVROrvoAdManager::ShowAdData(const std::string& key, const Callback& callBa
     }
     if (firstRequestLock(key, *ad)) return;
     if (!ad->isInterval) {
+        if (tracing()) tracePassed(key, *ad, false);
         startDelay(ad, callBack);
         return;
     }
     if (requestCounting(key, *ad)) return;
+    if (tracing()) tracePassed(key, *ad, true);
     startDelay(ad, callBack);
     intervalPool.set(key, ad->interval);
 }
@@ -80,12 +77,14 @@ QVROrvoAdManager::ShowAdRef QVROrvoAdManager::workingCopy(const std::string& key
         ShowAdRef copy = SearchAdParam(key);
         if (!copy) {
             ShowLog("error!!!!! the key is null");
+            if (tracing()) traceRequest(key, nullptr, "no record");
             return nullptr;
         }
         adParamPool.set(key, copy);
         return copy;
     } catch (const std::exception&) {
         ShowLog("error!!!!! advertisement request fail");
+        if (tracing()) traceRequest(key, nullptr, "copy failed");
         return nullptr;
     }
 }
@@ -103,6 +102,12 @@ bool QVROrvoAdManager::firstRequestLock(const std::string& key, QVRShowAD& ad) {
         ShowLog("lock!!!，open timekeeper");
         CDTimePool.set(ad.key.value_or(key), static_cast<float>(ad.CDTime));
     }
+    if (tracing()) {
+        TraceJson figures = TraceJson::object();
+        if (ad.isInterval) figures["interval"] = ad.interval;
+        if (ad.isCD) figures["cooldown"] = ad.CDTime;
+        traceRequest(key, &ad, "first-request lock", std::move(figures));
+    }
     return true;
 }
 
@@ -113,12 +118,28 @@ bool QVROrvoAdManager::requestCounting(const std::string& key, QVRShowAD& ad) {
     if (!count) return false;
     if (*count > 0) {
         ShowLog("lock!!! , number of intervals - 1.");
+        if (tracing()) {
+            traceRequest(key, &ad, "every n-th", {{"interval", ad.interval}, {"count", *count}});
+        }
         --*count;
         return true;
     }
     ShowLog("unlock!!! , show advertisement.");
     if (ad.stopInterval) ad.isInterval = false;
     return false;
+}
+
+// A request the gates let through, with its delay and, when counted, the skip count it found
+// (null for the key's first count).
+void QVROrvoAdManager::tracePassed(const std::string& key, const QVRShowAD& ad,
+                                   bool counted) const {
+    TraceJson figures = {{"delay", ad.isDealyTime ? ad.delayTime : 0}};
+    if (counted) {
+        figures["interval"] = ad.interval;
+        const int* count = intervalPool.find(key);
+        figures["count"] = count ? TraceJson(*count) : TraceJson(nullptr);
+    }
+    traceRequest(key, &ad, "passed", std::move(figures));
 }
 
 void QVROrvoAdManager::startDelay(const ShowAdRef& ad, const Callback& callBack) {
@@ -132,18 +153,59 @@ Task QVROrvoAdManager::DelayTimeAd(float time, ShowAdRef showAdData, Callback ca
     RequestAd(showAdData.get(), showAdData ? showAdData->param : 0, callBack);
 }
 
-void QVROrvoAdManager::RequestAd(QVRShowAD* adShow, int param, const Callback& callBack) {
+void QVROrvoAdManager::RequestAd(QVRShowAD* adShow, int param, const Callback& callBack,
+                                 const char* by) {
     if (!adShow) {
         ShowLog("error !!!!!! request losed");
+        if (tracing()) writeTrace("ad_dispatch", {{"by", by}, {"result", "lost"}});
         return;
     }
+    // What the trace tells of this dispatch, gathered only while it is read (a null value
+    // holds nothing on the heap).
+    TraceJson figures;
     Callback resume;
     if (!adShow->isClose) {
-        if (adShow->isCD && !coolDown(*adShow)) return;
-        if (adShow->isPause) resume = pause(*adShow);
+        if (adShow->isCD) {
+            const float* left = tracing() ? CDTimePool.find(adShow->key.value_or("")) : nullptr;
+            const float before = left ? *left : 0.0f;
+            if (!coolDown(*adShow)) {
+                if (tracing())
+                    traceDispatch(
+                        *adShow, param, by, "cool-down",
+                        {{"left", std::stod(shortestDecimal(before))}, {"of", adShow->CDTime}});
+                return;
+            }
+            if (tracing()) {
+                figures["cooldown"] = adShow->CDTime;
+                if (!adShow->isCD) figures["cooldownOff"] = true;
+            }
+        }
+        if (adShow->isPause) {
+            resume = pause(*adShow);
+            if (tracing()) figures["pause"] = bool(resume);
+        }
     }
-    if (adShow->isRemoveKey && adShow->removeKey) adRefreshPool.erase(*adShow->removeKey);
-    dispatch(*adShow, param, callBack, resume);
+    if (adShow->isRemoveKey && adShow->removeKey) {
+        if (tracing() && adRefreshPool.contains(*adShow->removeKey)) {
+            figures["stops"] = *adShow->removeKey;
+        }
+        adRefreshPool.erase(*adShow->removeKey);
+    }
+    const char* call = dispatch(*adShow, param, callBack, resume);
+    if (tracing()) {
+        figures["call"] = call ? TraceJson(call) : TraceJson(nullptr);
+        traceDispatch(*adShow, param, by, "sent", std::move(figures));
+    }
+}
+
+void QVROrvoAdManager::traceDispatch(const QVRShowAD& ad, int param, const char* by,
+                                     const char* result, TraceJson figures) const {
+    TraceJson m = {
+        {"key", ad.key.value_or("")}, {"by", by}, {"kind", nameOf(ad.showAdType)}, {"slot", param}};
+    if (ad.isClose) m["close"] = true;
+    m["result"] = result;
+    for (auto& [name, value] : figures.items()) m[name] = value;
+    writeTrace("ad_dispatch", std::move(m));
 }
 
 // False while the key's cool-down runs; otherwise (re)starts it and lets the request through.
@@ -166,7 +228,7 @@ bool QVROrvoAdManager::coolDown(QVRShowAD& ad) {
 Callback QVROrvoAdManager::pause(const QVRShowAD& ad) {
     if (!resumesOnClose(ad.showAdType)) {
         if (isLog) {
-            ShowLog("no pause for " + kindName(ad.showAdType) +
+            ShowLog(std::string("no pause for ") + nameOf(ad.showAdType) +
                     ": it has no close event to resume");
         }
         return {};
@@ -187,57 +249,64 @@ Callback QVROrvoAdManager::pause(const QVRShowAD& ad) {
 }
 
 // Only the interstitial, native interstitial and rewarded kinds keep the success callback.
-void QVROrvoAdManager::dispatch(const QVRShowAD& ad, int param, const Callback& callBack,
-                                const Callback& resume) {
+const char* QVROrvoAdManager::dispatch(const QVRShowAD& ad, int param, const Callback& callBack,
+                                       const Callback& resume) {
     QVRBridge* b = bridge();
-    if (!b) return;
+    if (!b) return nullptr;
+    auto call = [b, param](void (QVRBridge::*op)(int), const char* name) {
+        (b->*op)(param);
+        return name;
+    };
     using S = ShowAdType;
     switch (ad.showAdType) {
         case S::showBanner:
-            return b->ShowBanner(param);
+            return call(&QVRBridge::ShowBanner, "ShowBanner");
         case S::closeBanner:
-            return b->CloseBanner(param);
+            return call(&QVRBridge::CloseBanner, "CloseBanner");
         case S::showNativeBanner:
         case S::showNativeBannerTemplate:
-            return b->ShowNativeBanner(param);
+            return call(&QVRBridge::ShowNativeBanner, "ShowNativeBanner");
         case S::closeNativeBanner:
         case S::closeNativeBannerTemplate:
-            return b->CloseNativeBanner(param);
+            return call(&QVRBridge::CloseNativeBanner, "CloseNativeBanner");
         case S::showInterstitialAd:
         case S::showInterstitialVideoAd:
-            if (ad.isClose) return;
+            if (ad.isClose) return nullptr;
             interstitialCloseDict[param] = callBack;
             interstitialClosePauseDict[param] = resume;
-            return b->ShowInterstitialAd(param);
+            return call(&QVRBridge::ShowInterstitialAd, "ShowInterstitialAd");
         case S::showRewardVideo:
-            if (!ad.isClose) ShowRewardVideo(param, callBack, false);
-            return;
+            if (ad.isClose) return nullptr;
+            ShowRewardVideo(param, callBack, false);
+            return "ShowRewardVideo";
         case S::showNativeInterstitialAd:
         case S::showNativeInterstitialTemplate:
-            if (ad.isClose) return;
+            if (ad.isClose) return nullptr;
             nativeInterstitialCloseDict[param] = callBack;
             nativeInterstitialClosePauseDict[param] = resume;
-            return b->ShowNativeInterstitialAd(param);
+            return call(&QVRBridge::ShowNativeInterstitialAd, "ShowNativeInterstitialAd");
         case S::showSplashAd:
-            return;
+            return nullptr;
         case S::showNativePatch:
-            return b->ShowNativePatch(param);
+            return call(&QVRBridge::ShowNativePatch, "ShowNativePatch");
         case S::closeNativePatch:
-            return b->CloseNativePatch(param);
+            return call(&QVRBridge::CloseNativePatch, "CloseNativePatch");
         case S::showIcon:
-            return b->ShowSpecAd(param);
+            return call(&QVRBridge::ShowSpecAd, "ShowSpecAd");
         case S::showFullVideo:
-            if (!ad.isClose) b->ShowFullVideo(param);
-            return;
+            if (ad.isClose) return nullptr;
+            return call(&QVRBridge::ShowFullVideo, "ShowFullVideo");
         case S::showFallsBanner:
-            return b->ShowFallsBanner(param);
+            return call(&QVRBridge::ShowFallsBanner, "ShowFallsBanner");
         case S::closeFallsBanner:
-            return b->CloseFallsBanner(param);
+            return call(&QVRBridge::CloseFallsBanner, "CloseFallsBanner");
         case S::showFallsInterstitial:
-            return b->ShowFallsInterstitial(param);
+            return call(&QVRBridge::ShowFallsInterstitial, "ShowFallsInterstitial");
         case S::showFallsRewardVideo:
-            return ShowRewardVideo(param, callBack, true);
+            ShowRewardVideo(param, callBack, true);
+            return "ShowFallsRewardVideo";
     }
+    return nullptr;
 }
 
 void QVROrvoAdManager::ShowRewardVideo(int param, const Callback& callBack, bool isFalls) {

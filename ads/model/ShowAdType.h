@@ -56,4 +56,12 @@ struct EnumNames<ShowAdType> {
     };
 };
 
+// The kind's name as data assets and the trace write it.
+inline const char* nameOf(ShowAdType t) {
+    for (auto& [value, name] : EnumNames<ShowAdType>::values) {
+        if (value == t) return name;
+    }
+    return "unknown";
+}
+
 }  // namespace pw

@@ -13,6 +13,7 @@
 
 #include "app/GameSetup.h"
 #include "app/autopilot/Autopilot.h"
+#include "app/inspect/LiveInspector.h"
 #include "app/record/SessionRecorder.h"
 #include "app/web/PageOptions.h"
 #include "app/web/PagePeek.h"
@@ -34,6 +35,12 @@ EM_JS(char*, pwPageQuery, (), { return allocateUTF8(location.search); });
 EM_JS(void, pwConsole, (const char* line), { console.log(UTF8ToString(line)); });
 EM_JS(void, pwConsoleWarn, (const char* line), { console.warn(UTF8ToString(line)); });
 EM_JS(void, pwConsoleError, (const char* line), { console.error(UTF8ToString(line)); });
+
+// The sound switch would cover the advert inspector's lines: it steps aside while they show.
+EM_JS(void, pwSoundSwitchVisible, (int visible), {
+    const button = document.getElementById("sound");
+    if (button) button.style.visibility = visible ? "" : "hidden";
+});
 
 // The page's script shows the game once it has drawn, or the reason it cannot start.
 EM_JS(void, pwFirstFrame, (), {
@@ -109,11 +116,14 @@ class Page {
         }));
         makeContentOnDemand();
         configureGame(rt_, HostOptions{options.host, {}});
+        // The advert inspector listens from start-up on.
+        inspector_ = std::make_unique<LiveInspector>(rt_);
         std::string why;
         // Under the autopilot nobody answers the adverts: the simulated network does.
         window_ = GameWindow::attach(rt_, std::make_unique<WebWindow>(), &WebSound::open, why,
                                      !options.autopilot);
         if (!window_) throw std::runtime_error(why);
+        window_->inspector().setSource([this] { return inspector_->lines(); });
         autopilot_ = std::make_unique<Autopilot>(rt_, options.seed);
         if (options.autopilot) autopilot_->setMode(Autopilot::Mode::Full);
         // The boot scene brings up the process-wide objects, and its loader the level asked for
@@ -138,13 +148,17 @@ class Page {
     }
 
     // Adds to what peekGame tells: "audio" (the state of the sound: the browser's audio context,
-    // whether the switch silences it and the gain of the output), "adverts" (those on the screen).
+    // whether the switch silences it and the gain of the output), "adverts" (those on the
+    // screen) and "inspector" (whether the advert inspector is open, and its lines).
     nlohmann::json peek(const std::string& what, const std::string& name) {
         if (what == "audio")
             return {{"context", WebSound::state()},
                     {"muted", WebSound::muted()},
                     {"gain", WebSound::outputGain()}};
         if (what == "adverts") return adverts();
+        if (what == "inspector") {
+            return {{"open", window_->inspector().isOpen()}, {"lines", inspector_->lines()}};
+        }
         return peekGame(rt_, what, name);
     }
 
@@ -204,6 +218,10 @@ class Page {
     void frame() {
         if (hidden_) return;
         window_->pump();
+        if (window_->inspector().isOpen() != inspectorShown_) {
+            inspectorShown_ = !inspectorShown_;
+            pwSoundSwitchVisible(inspectorShown_ ? 0 : 1);
+        }
         autopilot_->beforeFrame();
         double dt = window_->frameSeconds();
         if (resumed_) dt = 1.0 / 60.0;
@@ -241,10 +259,12 @@ class Page {
     std::ostream recordingOut_{&recordingChunks_};
     Runtime rt_;
     std::unique_ptr<content::ContentFiles> content_;
+    std::unique_ptr<LiveInspector> inspector_;
     std::unique_ptr<GameWindow> window_;
     std::unique_ptr<SessionRecorder> recorder_;
     std::unique_ptr<Autopilot> autopilot_;
     bool resumed_ = false;
+    bool inspectorShown_ = false;
     bool hidden_ = false;
     bool shown_ = false;
 };

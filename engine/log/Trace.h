@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -36,5 +37,11 @@ class Trace {
     std::function<std::uint64_t()> frame_;
     std::string line_;  // a TraceEvent's line, kept for its storage
 };
+
+// A real time in seconds as events that carry one ("t") write it: to the millisecond, enough to
+// tell adverts apart while keeping the lines short.
+inline double traceSeconds(double seconds) {
+    return std::round(seconds * 1000.0) / 1000.0;
+}
 
 }  // namespace pw

@@ -145,10 +145,27 @@ glm::vec2 SdlWindow::fingerToPixels(float x, float y) const {
 void SdlWindow::pollEvents(std::vector<WindowEvent>& out) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) translate(e, out);
+    if (hold_.fired(FingerHold::secondsNow())) {
+        out.push_back(WindowEvent::of(WindowEvent::Type::ThreeFingerHold));
+    }
+}
+
+// Every finger counts for the long press with three, in the window's points.
+void SdlWindow::followFinger(const SDL_TouchFingerEvent& e) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const glm::vec2 at(e.x * static_cast<float>(w), e.y * static_cast<float>(h));
+    const auto id = static_cast<long>(e.fingerId);
+    if (e.type == SDL_FINGERDOWN) hold_.down(id, at, FingerHold::secondsNow());
+    if (e.type == SDL_FINGERMOTION) hold_.move(id, at);
+    if (e.type == SDL_FINGERUP) hold_.up(id);
 }
 
 void SdlWindow::translate(const SDL_Event& e, std::vector<WindowEvent>& out) {
     using T = WindowEvent::Type;
+    if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION || e.type == SDL_FINGERUP) {
+        followFinger(e.tfinger);
+    }
     switch (e.type) {
         case SDL_QUIT:
             out.push_back(WindowEvent::of(T::Quit));

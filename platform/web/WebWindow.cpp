@@ -78,6 +78,8 @@ void WebWindow::pollEvents(std::vector<WindowEvent>& out) {
     if (canvas_.update()) out.push_back(WindowEvent::of(WindowEvent::Type::Resized));
     out.insert(out.end(), pending_.begin(), pending_.end());
     pending_.clear();
+    if (hold_.fired(FingerHold::secondsNow()))
+        out.push_back(WindowEvent::of(WindowEvent::Type::ThreeFingerHold));
 }
 
 void WebWindow::setTitle(const std::string& title) {
@@ -98,12 +100,24 @@ void WebWindow::pointer(WindowEvent::Type type, glm::vec2 css) {
     queue(WindowEvent::pointer(type, p, dx));
 }
 
+// Every finger counts for the long press with three, not only the pointer's.
+void WebWindow::followFinger(int type, long id, glm::vec2 css) {
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+        hold_.down(id, css, FingerHold::secondsNow());
+    } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+        hold_.move(id, css);
+    } else {
+        hold_.up(id);
+    }
+}
+
 EM_BOOL WebWindow::onTouch(int type, const EmscriptenTouchEvent* event, void* self) {
     auto& w = *static_cast<WebWindow*>(self);
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& t = event->touches[i];
         if (!t.isChanged) continue;
         glm::vec2 css(static_cast<float>(t.targetX), static_cast<float>(t.targetY));
+        w.followFinger(type, t.identifier, css);
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART && w.touch_ < 0) {
             w.touch_ = t.identifier;
             w.pointer(WindowEvent::Type::PointerDown, css);

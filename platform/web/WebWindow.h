@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FingerHold.h"
 #include "platform/Window.h"
 #include "platform/web/WebCanvas.h"
 
@@ -13,7 +14,8 @@ namespace pw {
 // The page's canvas as the game's window: its WebGL 2 context, its drawing buffer's size, and
 // the page's input as window events. A finger or the left mouse button is the pointer (positions
 // in drawing-buffer pixels from the bottom left), Escape, Backspace and letters are keys, and
-// the browser's back gesture is the key Escape. The browser shows each frame when the animation
+// the browser's back gesture is the key Escape, a long press with three fingers is reported as
+// ThreeFingerHold. The browser shows each frame when the animation
 // frame that drew it returns.
 class WebWindow final : public Window {
   public:
@@ -43,6 +45,7 @@ class WebWindow final : public Window {
 
     void queue(WindowEvent e) { pending_.push_back(std::move(e)); }
     void pointer(WindowEvent::Type type, glm::vec2 css);
+    void followFinger(int type, long id, glm::vec2 css);
     // A point of the page (CSS pixels from the canvas's top left) in drawing-buffer pixels from
     // the bottom left.
     glm::vec2 toScreen(glm::vec2 css) const;
@@ -52,6 +55,7 @@ class WebWindow final : public Window {
     bool held_ = false;
     long touch_ = -1;  // the finger that is the pointer
     glm::vec2 last_{0.0f};
+    FingerHold hold_;
     bool vibrates_ = false;
     bool touched_ = false;  // a press or a key came since the page opened
 };

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -45,6 +46,19 @@ fs::path waitForCapture(const fs::path& folder, double seconds) {
     return {};
 }
 
+// The file once it is written, waiting up to `seconds`; false when it never comes.
+bool waitForFile(const fs::path& file, double seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (fs::exists(file) && fs::file_size(file) > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));  // fully written
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
 // Where the level's coin label lies on a screen of the window's size, and its colour, from the
 // level itself laid out without a window.
 struct CoinLabel {
@@ -63,30 +77,49 @@ std::optional<CoinLabel> coinLabel() {
     return CoinLabel{UiRect::screenRectOf(*label), label->getComponent<Text>()->color};
 }
 
+// The autopilot playing the level in a window of the test's size (software OpenGL), its output
+// in play.log of its data folder.
+struct WindowGame {
+    WindowGame() {
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        game.emplace(
+            std::vector<std::string>{PW_PLANKWAY_BIN, "play", "--autopilot", "--level",
+                                     std::to_string(kLevel), "--size",
+                                     std::to_string(kWidth) + "x" + std::to_string(kHeight),
+                                     "--data", data.root().string()},
+            data.root() / "play.log");
+    }
+
+    TempAssets data;
+    std::optional<ChildProcess> game;
+
+    // Waits up to 30 s for the window to be titled after the level.
+    bool titled() {
+        for (int i = 0; i < 300 && game->running(); ++i) {
+            if (shell("xdotool search --name '^Plankway - Level 1$' >/dev/null 2>&1")) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+    std::string log() const {
+        std::ifstream in(data.root() / "play.log");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
 TEST(WindowPicture, ACaptureThroughTheGKeyIsARealFrameOfTheLevel) {
     std::optional<CoinLabel> coins = coinLabel();
     ASSERT_TRUE(coins) << "level " << kLevel << " has no coin label";
     XvfbDisplay display;
     if (!display.ok()) GTEST_SKIP() << "no display server: Xvfb did not start";
 
-    TempAssets data;
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    ChildProcess game(
-        {PW_PLANKWAY_BIN, "play", "--autopilot", "--level", std::to_string(kLevel), "--size",
-         std::to_string(kWidth) + "x" + std::to_string(kHeight), "--data", data.root().string()},
-        data.root() / "play.log");
-    auto log = [&] {
-        std::ifstream in(data.root() / "play.log");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    };
-    bool titled = false;
-    for (int i = 0; i < 300 && !titled && game.running(); ++i) {
-        titled = shell("xdotool search --name '^Plankway - Level 1$' >/dev/null 2>&1");
-        if (!titled) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ASSERT_TRUE(titled) << "no window titled after the level:\n" << log();
+    WindowGame play;
+    TempAssets& data = play.data;
+    ChildProcess& game = *play.game;
+    auto log = [&play] { return play.log(); };
+    ASSERT_TRUE(play.titled()) << "no window titled after the level:\n" << log();
     std::this_thread::sleep_for(std::chrono::seconds(3));  // a few seconds of play
     ASSERT_TRUE(game.running()) << log();
     ASSERT_TRUE(shell("timeout 10 xdotool search --name '^Plankway' windowfocus --sync key G"));
@@ -139,6 +172,52 @@ TEST(WindowPicture, ACaptureThroughTheGKeyIsARealFrameOfTheLevel) {
     }
     EXPECT_GT(inked, 40) << "the coin label is not drawn";
     EXPECT_LT(inked, area * 3 / 4) << "the coin label is a block, not text";
+}
+
+// The share of a capture's top band (its upper fifth) that is the inspector's dark panel.
+double darkShareOfTop(const fs::path& file) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load(file.string().c_str(), &w, &h, &channels, 3);
+    if (!pixels) return -1.0;
+    int dark = 0, all = 0;
+    for (int y = 0; y < h / 5; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* c = &pixels[(static_cast<std::size_t>(y) * w + x) * 3];
+            ++all;
+            dark += c[0] < 40 && c[1] < 40 && c[2] < 50;
+        }
+    }
+    stbi_image_free(pixels);
+    return static_cast<double>(dark) / all;
+}
+
+// The key I opens the advert inspector over the level (captures show it), and closes it again;
+// the game plays on under it.
+TEST(WindowPicture, TheKeyIOpensTheAdvertInspectorAndClosesIt) {
+    XvfbDisplay display;
+    if (!display.ok()) GTEST_SKIP() << "no display server: Xvfb did not start";
+    WindowGame play;
+    TempAssets& data = play.data;
+    ChildProcess& game = *play.game;
+    ASSERT_TRUE(play.titled()) << "no window titled after the level:\n" << play.log();
+    const std::string keys = "timeout 10 xdotool search --name '^Plankway' windowfocus --sync key ";
+    ASSERT_TRUE(shell(keys + "I"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(shell(keys + "G"));
+    const fs::path open = data.root() / "Plankway_ScreenShot-540X960-0.png";
+    ASSERT_TRUE(waitForFile(open, 20.0)) << "no capture with the inspector open";
+    ASSERT_TRUE(shell(keys + "I"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(shell(keys + "G"));
+    const fs::path closed = data.root() / "Plankway_ScreenShot-540X960-1.png";
+    ASSERT_TRUE(waitForFile(closed, 20.0)) << "no capture with the inspector closed";
+    EXPECT_TRUE(game.running());
+    game.stop();
+    if (const char* keep = std::getenv("PW_INSPECTOR_SCREENSHOT_OUT")) {
+        fs::copy_file(open, keep, fs::copy_options::overwrite_existing);
+    }
+    EXPECT_GT(darkShareOfTop(open), 0.6) << "the inspector's panel is not over the game";
+    EXPECT_LT(darkShareOfTop(closed), 0.2) << "the inspector did not close";
 }
 
 }  // namespace

@@ -214,6 +214,42 @@ await check('a hidden page runs no frames and holds its sound, and comes back', 
   }
 });
 
+await check('a long press with three fingers opens the advert inspector over the game, ending ' +
+            'the press, and the key I closes it', async () => {
+  const p = await openPage(context, '?level=1');
+  try {
+    await until(() => p.peek('scene'), (s) => s && s.index >= 0, 20, 'a scene');
+    assert.equal((await p.peek('inspector')).open, false);
+    const cdp = await p.target().createCDPSession();
+    const fingers = [150, 200, 250].map((x, id) => ({ x, y: 500, id }));
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers });
+    const open = await until(() => p.peek('inspector'), (i) => i.open, 5, 'the inspector');
+    assert.ok(open.lines.includes('Gates now') && open.lines.includes('Last decisions'),
+              open.lines.join('\n'));
+    await until(() => p.peek('pointer'), (q) => !q.held, 5, 'the press to end');
+    const switchSeen = () => p.$eval('#sound', (b) => getComputedStyle(b).visibility);
+    assert.equal(await switchSeen(), 'hidden', 'the sound switch covers the inspector');
+    const shot = await p.screenshot({ type: 'png' });
+    if (process.env.PW_PAGE_INSPECTOR_OUT) writeFileSync(process.env.PW_PAGE_INSPECTOR_OUT, shot);
+    const png = readPng(shot);
+    let dark = 0;
+    for (let y = 0; y < png.height / 5; y++) {
+      for (let x = 0; x < png.width; x++) {
+        const i = (y * png.width + x) * 4;
+        dark += png.data[i] < 40 && png.data[i + 1] < 40 && png.data[i + 2] < 50;
+      }
+    }
+    assert.ok(dark > png.width * png.height / 5 * 0.6, 'no dark panel over the top of the game');
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    assert.equal((await p.peek('inspector')).open, true, 'lifting the fingers closed it');
+    await p.keyboard.press('KeyI');
+    await until(() => p.peek('inspector'), (i) => !i.open, 5, 'the inspector to close');
+    await until(switchSeen, (v) => v === 'visible', 5, 'the sound switch back');
+  } finally {
+    await p.close();
+  }
+});
+
 await check('the boot scene resumes the first level', async () => {
   await until(() => page.peek('scene'), (s) => s && s.index === 1, 20, 'level 1');
 });
