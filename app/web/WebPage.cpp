@@ -99,10 +99,8 @@ class Page {
     }
 
     // Adds to what peekGame tells: "audio" (the state of the sound: the browser's audio context,
-    // whether the switch silences it and the gain of the output), "adverts" (those on the
-    // screen) and "features" (what this build of the page does).
+    // whether the switch silences it and the gain of the output), "adverts" (those on the screen).
     nlohmann::json peek(const std::string& what, const std::string& name) {
-        if (what == "features") return {{"draws", true}, {"autopilot", true}};
         if (what == "audio")
             return {{"context", WebSound::state()},
                     {"muted", WebSound::muted()},

@@ -7,7 +7,7 @@
 // time to the first frame. Exit 77 (skipped) only when Chromium cannot start.
 // Usage: node browser.mjs BUILD_DIR
 import assert from 'node:assert/strict';
-import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { readdirSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -120,7 +120,6 @@ function recordVibrations() {
 
 const context = await browser.createBrowserContext();
 const page = await openPage(context, '?autopilot=1', phone, recordVibrations);
-const features = await page.peek('features');
 
 await check('the page starts: a WebGL 2 frame, the boot scene, nothing failed', async () => {
   const scene = await page.peek('scene');
@@ -198,83 +197,71 @@ await check('a hidden page runs no frames and holds its sound, and comes back', 
   }
 });
 
-const levels = JSON.parse(readFileSync(join(here, '../../assets/scenes/build.json'), 'utf8'));
-const hasLevels = levels.slice(1, 52).some((name) => name);
+await check('the boot scene resumes the first level', async () => {
+  await until(() => page.peek('scene'), (s) => s && s.index === 1, 20, 'level 1');
+});
 
-if (!hasLevels) {
-  console.log('# the build list holds no level scenes yet: the race checks wait for them');
-} else {
-  await check('the boot scene resumes the first level', async () => {
-    await until(() => page.peek('scene'), (s) => s && s.index === 1, 20, 'level 1');
-  });
+// Opens a level and taps its play button, as a person starts a race.
+const startRace = async (query, device = phone) => {
+  const p = await openPage(context, query, device);
+  const play = await until(() => p.peek('object', 'PlayButton'), (b) => b && b.visible, 20,
+                           'the play button');
+  const r = pageRect(play, device);
+  await p.touchscreen.tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+  await until(() => p.peek('object', 'PlayButton'), (b) => !b || !b.visible, 10,
+              'the race to start');
+  return p;
+};
 
-  // Opens a level and taps its play button, as a person starts a race.
-  const startRace = async (query, device = phone) => {
-    const p = await openPage(context, query, device);
-    const play = await until(() => p.peek('object', 'PlayButton'), (b) => b && b.visible, 20,
-                             'the play button');
-    const r = pageRect(play, device);
-    await p.touchscreen.tap((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
-    await until(() => p.peek('object', 'PlayButton'), (b) => !b || !b.visible, 10,
-                'the race to start');
-    return p;
-  };
-
-  if (!features.draws) {
-    console.log('# this page build does not draw yet (nor hit its HUD\'s buttons): the picture ' +
-                'and touch checks wait');
-  } else {
-    await check('a race by touch with no advert over it: many colours, the HUD drawn', async () => {
-      const race = await startRace('?level=1');
-      try {
-        await sleep(300);  // on the start platform still, in a page's slow software frames
-        // No full-screen advert on the first level of a session, nor in a race: only the banner.
-        const adverts = await race.peek('adverts');
-        assert.deepEqual(adverts.filter((ad) => !ad.strip), [], 'a full-screen advert');
-        const shot = await race.screenshot({ type: 'png' });
-        writeFileSync(join(build, 'phone.png'), shot);
-        const png = readPng(shot);
-        assert.ok(colourCount(png) > 40, `only ${colourCount(png)} colours`);
-        const coins = await race.peek('object', 'CoinText');
-        assert.ok(coins && coins.visible, 'the coin counter is not shown');
-        const r = pageRect(coins, phone);
-        assert.ok(colourCount(png, r.x0, r.y0, r.x1, r.y1) > 2, 'the coin counter is not drawn');
-      } finally {
-        await race.close();
-      }
-    });
-
-    // Quickly, before the runner that nobody steers reaches the first gap (the channel without
-    // adverts starts the race at once): four moves of an eighth of the width each.
-    const drags = [['412 x 915 phone', phone], ['360 x 640 phone of twice the pixels', dense]];
-    for (const [name, device] of drags) {
-      await check(`a drag across half the width of a ${name} turns the runner about 45 degrees`,
-                  async () => {
-        const steer = await startRace('?level=1&channel=NONE', device);
-        try {
-          const before = (await steer.peek('object', 'Player')).heading;
-          const { width, height } = device.viewport;
-          const y = height * 0.6, x = width * 0.25;
-          await steer.touchscreen.touchStart(x, y);
-          await sleep(200);  // a press turns only once held for 0.05 s
-          for (let i = 1; i <= 4; i++) {
-            await steer.touchscreen.touchMove(x + (width / 2) * (i / 4), y);
-            await sleep(30);
-          }
-          await sleep(200);
-          const runner = await steer.peek('object', 'Player');
-          await steer.touchscreen.touchEnd();
-          assert.ok(runner.visible, 'the runner drowned before the drag was done');
-          const turn = ((runner.heading - before + 540) % 360) - 180;
-          assert.ok(turn > 38 && turn < 52, `turned ${turn.toFixed(1)} degrees`);
-        } finally {
-          await steer.close();
-        }
-      });
-    }
+await check('a race by touch with no advert over it: many colours, the HUD drawn', async () => {
+  const race = await startRace('?level=1');
+  try {
+    await sleep(300);  // on the start platform still, in a page's slow software frames
+    // No full-screen advert on the first level of a session, nor in a race: only the banner.
+    const adverts = await race.peek('adverts');
+    assert.deepEqual(adverts.filter((ad) => !ad.strip), [], 'a full-screen advert');
+    const shot = await race.screenshot({ type: 'png' });
+    writeFileSync(join(build, 'phone.png'), shot);
+    const png = readPng(shot);
+    assert.ok(colourCount(png) > 40, `only ${colourCount(png)} colours`);
+    const coins = await race.peek('object', 'CoinText');
+    assert.ok(coins && coins.visible, 'the coin counter is not shown');
+    const r = pageRect(coins, phone);
+    assert.ok(colourCount(png, r.x0, r.y0, r.x1, r.y1) > 2, 'the coin counter is not drawn');
+  } finally {
+    await race.close();
   }
+});
 
+// Quickly, before the runner that nobody steers reaches the first gap (the channel without
+// adverts starts the race at once): four moves of an eighth of the width each.
+const drags = [['412 x 915 phone', phone], ['360 x 640 phone of twice the pixels', dense]];
+for (const [name, device] of drags) {
+  await check(`a drag across half the width of a ${name} turns the runner about 45 degrees`,
+              async () => {
+    const steer = await startRace('?level=1&channel=NONE', device);
+    try {
+      const before = (await steer.peek('object', 'Player')).heading;
+      const { width, height } = device.viewport;
+      const y = height * 0.6, x = width * 0.25;
+      await steer.touchscreen.touchStart(x, y);
+      await sleep(200);  // a press turns only once held for 0.05 s
+      for (let i = 1; i <= 4; i++) {
+        await steer.touchscreen.touchMove(x + (width / 2) * (i / 4), y);
+        await sleep(30);
+      }
+      await sleep(200);
+      const runner = await steer.peek('object', 'Player');
+      await steer.touchscreen.touchEnd();
+      assert.ok(runner.visible, 'the runner drowned before the drag was done');
+      const turn = ((runner.heading - before + 540) % 360) - 180;
+      assert.ok(turn > 38 && turn < 52, `turned ${turn.toFixed(1)} degrees`);
+    } finally {
+      await steer.close();
+    }
+  });
 }
+
 
 // The autopilot's page has served its checks; the rest open their own.
 await page.close();
@@ -352,30 +339,28 @@ await check('the sound switch: silent until the first touch, then as last set by
   }
 });
 
-if (hasLevels && features.draws) {
-  await check('the sound switch is clear of the HUD, on the start menu and in the race, and ' +
-              'inside the safe area', async () => {
-    const race = await openPage(context, '?level=1');
-    try {
-      await until(() => race.peek('object', 'PlayButton'), (b) => b && b.visible, 20,
-                  'the play button');
-      assert.deepEqual(await widgetsUnder(race, await switchOf(race)), [], 'the start menu');
-      const play = pageRect(await race.peek('object', 'PlayButton'), phone);
-      await race.touchscreen.tap((play.x0 + play.x1) / 2, (play.y0 + play.y1) / 2);
-      await until(() => race.peek('object', 'PlayButton'), (b) => !b || !b.visible, 10,
-                  'the race to start');
-      await sleep(500);
-      assert.deepEqual(await widgetsUnder(race, await switchOf(race)), [], 'the race');
-      const cdp = await race.createCDPSession();
-      const insets = { top: 48, left: 24, bottom: 34, right: 0 };
-      await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
-      const r = await switchOf(race);
-      assert.ok(r.x0 >= insets.left && r.y0 >= insets.top, JSON.stringify(r));
-    } finally {
-      await race.close();
-    }
-  });
-}
+await check('the sound switch is clear of the HUD, on the start menu and in the race, and ' +
+            'inside the safe area', async () => {
+  const race = await openPage(context, '?level=1');
+  try {
+    await until(() => race.peek('object', 'PlayButton'), (b) => b && b.visible, 20,
+                'the play button');
+    assert.deepEqual(await widgetsUnder(race, await switchOf(race)), [], 'the start menu');
+    const play = pageRect(await race.peek('object', 'PlayButton'), phone);
+    await race.touchscreen.tap((play.x0 + play.x1) / 2, (play.y0 + play.y1) / 2);
+    await until(() => race.peek('object', 'PlayButton'), (b) => !b || !b.visible, 10,
+                'the race to start');
+    await sleep(500);
+    assert.deepEqual(await widgetsUnder(race, await switchOf(race)), [], 'the race');
+    const cdp = await race.createCDPSession();
+    const insets = { top: 48, left: 24, bottom: 34, right: 0 };
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
+    const r = await switchOf(race);
+    assert.ok(r.x0 >= insets.left && r.y0 >= insets.top, JSON.stringify(r));
+  } finally {
+    await race.close();
+  }
+});
 
 await check('the page installs as an app: Chromium finds no installability errors and reads ' +
             'its manifest', async () => {
@@ -403,60 +388,58 @@ await check('the page installs as an app: Chromium finds no installability error
   }
 });
 
-if (hasLevels && features.autopilot) {
-  await check('offline the page starts from what its service worker kept and the autopilot wins ' +
-              'level 1; online again, the progress made offline is there', async () => {
-    // A server of its own, to switch off.
-    const own = await startServer(site, 0);
-    const port = own.address().port;
-    const offline = await browser.createBrowserContext();
-    try {
-      const p = await offline.newPage();
-      await p.evaluateOnNewDocument(recordVibrations);
-      await p.emulate(phone);
-      p.peek = (what, name = '') => p.evaluate((w, n) => window.plankway.peek(w, n), what, name);
-      await p.goto(`http://127.0.0.1:${port}/?autopilot=1`);
-      await p.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
-      await workerReady(p);
-      const kept = await p.evaluate(async () => {
-        const paths = [];
-        for (const name of await caches.keys()) {
-          for (const r of await (await caches.open(name)).keys()) paths.push(new URL(r.url).pathname);
-        }
-        return paths.sort();
-      });
-      const served = readdirSync(site).filter((n) => !/\.(br|gz)$/.test(n) && n !== 'sw.js');
-      assert.deepEqual(kept, served.map((n) => `/${n}`).sort());
+await check('offline the page starts from what its service worker kept and the autopilot wins ' +
+            'level 1; online again, the progress made offline is there', async () => {
+  // A server of its own, to switch off.
+  const own = await startServer(site, 0);
+  const port = own.address().port;
+  const offline = await browser.createBrowserContext();
+  try {
+    const p = await offline.newPage();
+    await p.evaluateOnNewDocument(recordVibrations);
+    await p.emulate(phone);
+    p.peek = (what, name = '') => p.evaluate((w, n) => window.plankway.peek(w, n), what, name);
+    await p.goto(`http://127.0.0.1:${port}/?autopilot=1`);
+    await p.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
+    await workerReady(p);
+    const kept = await p.evaluate(async () => {
+      const paths = [];
+      for (const name of await caches.keys()) {
+        for (const r of await (await caches.open(name)).keys()) paths.push(new URL(r.url).pathname);
+      }
+      return paths.sort();
+    });
+    const served = readdirSync(site).filter((n) => !/\.(br|gz)$/.test(n) && n !== 'sw.js');
+    assert.deepEqual(kept, served.map((n) => `/${n}`).sort());
 
-      await p.setOfflineMode(true);
-      own.closeAllConnections();
-      await new Promise((r) => own.close(r));
-      await p.reload();
-      await p.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
-      await until(() => p.peek('scene'), (v) => v && v.index === 1, 20, 'level 1');
-      const start = await p.peek('object', 'Player');
-      await sleep(5000);
-      const now = await p.peek('object', 'Player');
-      const moved = Math.hypot(now.pos[0] - start.pos[0], now.pos[2] - start.pos[2]);
-      assert.ok(moved > 3, `the runner moved ${moved.toFixed(2)} units in 5 s`);
-      const stored = await until(() => p.peek('store'), (v) => v.level >= 2, 180, 'a won level');
-      // Its pickups and planks buzzed the phone, briefly.
-      const buzzes = await p.evaluate(() => window.pwBuzzes);
-      assert.ok(buzzes.filter((ms) => ms <= 20).length >= 10, `buzzes ${JSON.stringify(buzzes)}`);
+    await p.setOfflineMode(true);
+    own.closeAllConnections();
+    await new Promise((r) => own.close(r));
+    await p.reload();
+    await p.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
+    await until(() => p.peek('scene'), (v) => v && v.index === 1, 20, 'level 1');
+    const start = await p.peek('object', 'Player');
+    await sleep(5000);
+    const now = await p.peek('object', 'Player');
+    const moved = Math.hypot(now.pos[0] - start.pos[0], now.pos[2] - start.pos[2]);
+    assert.ok(moved > 3, `the runner moved ${moved.toFixed(2)} units in 5 s`);
+    const stored = await until(() => p.peek('store'), (v) => v.level >= 2, 180, 'a won level');
+    // Its pickups and planks buzzed the phone, briefly.
+    const buzzes = await p.evaluate(() => window.pwBuzzes);
+    assert.ok(buzzes.filter((ms) => ms <= 20).length >= 10, `buzzes ${JSON.stringify(buzzes)}`);
 
-      await new Promise((r) => own.listen(port, '127.0.0.1', r));
-      await p.setOfflineMode(false);
-      await p.reload();
-      await p.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
-      await until(() => p.peek('scene'), (v) => v && v.index === stored.level, 20,
-                  `level ${stored.level}`);
-      assert.equal((await p.peek('store')).coins, stored.coins);
-    } finally {
-      await offline.close();
-      own.close();
-    }
-  });
-}
+    await new Promise((r) => own.listen(port, '127.0.0.1', r));
+    await p.setOfflineMode(false);
+    await p.reload();
+    await p.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
+    await until(() => p.peek('scene'), (v) => v && v.index === stored.level, 20,
+                `level ${stored.level}`);
+    assert.equal((await p.peek('store')).coins, stored.coins);
+  } finally {
+    await offline.close();
+    own.close();
+  }
+});
 
 await check('the console stays quiet unless the address asks for the log or the trace', async () => {
   const quiet = await openPage(context, '?level=1');
