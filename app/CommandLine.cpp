@@ -146,6 +146,24 @@ void addPlayOptions(CLI::App& play, PlayOptions& p) {
         ->option_text("WxH")
         ->check(kNotAnOption)
         ->check(kWindowSize);
+    play.add_option("--record", p.record,
+                    "Also write the session to FILE as a scenario script that plankway run "
+                    "replays to the same game (a file, not a FIFO); default: no recording")
+        ->option_text("FILE")
+        ->check(kNotAnOption)
+        ->check(kFileToWrite);
+    CLI::Option* replay =
+        play.add_option("--replay", p.replay,
+                        "Show the recording FILE instead of playing: in the window or the "
+                        "terminal, as fast as it goes or with --realtime at its real speed; P "
+                        "pauses, Q quits. The recording decides the session, so it takes no "
+                        "option that would")
+            ->option_text("FILE")
+            ->check(kNotAnOption);
+    for (const char* decided : {"--level", "--levels", "--autopilot", "--channel", "--host",
+                                "--data", "--seed", "--record"}) {
+        replay->excludes(decided);
+    }
 }
 
 void addRunOptions(CLI::App& run, RunOptions& r) {
@@ -165,13 +183,13 @@ void addRunOptions(CLI::App& run, RunOptions& r) {
         ->check(kFolder);
 }
 
+}  // namespace
+
 bool sameFile(const fs::path& a, const fs::path& b) {
     std::error_code ec;
     if (fs::equivalent(a, b, ec)) return true;
     return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
 }
-
-}  // namespace
 
 std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
     constexpr int kMin = 64, kMax = 8192;
@@ -189,8 +207,9 @@ std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
 
 std::optional<std::string> traceClash(const std::filesystem::path& trace,
                                       const std::filesystem::path* script,
-                                      const std::filesystem::path* dataDir) {
-    const std::string named = "--trace: " + quote(trace.string());
+                                      const std::filesystem::path* dataDir,
+                                      const std::string& option) {
+    const std::string named = option + ": " + quote(trace.string());
     if (script && sameFile(trace, *script)) return named + " is the script";
     if (!dataDir) return std::nullopt;
     const std::string store = SqliteStore::inFolder(*dataDir).string();

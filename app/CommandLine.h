@@ -22,6 +22,10 @@ struct PlayOptions {
     // The window's size in pixels (--size WxH).
     int width = 540;
     int height = 960;
+    // Where the session is recorded as a scenario script (--record FILE), or the recording
+    // that is shown instead of a session (--replay FILE).
+    std::optional<std::filesystem::path> record;
+    std::optional<std::filesystem::path> replay;
 };
 
 // "WxH" as a window size, each side 64 to 8192 pixels; nothing for any other text.
@@ -33,11 +37,16 @@ struct RunOptions {
     std::optional<std::filesystem::path> data;
 };
 
-// Why the trace cannot go to that file: it is the script or a file of the settings store in the
-// data folder, which the trace would overwrite; nothing when it can.
+// The two names reach the same file (or would, once made).
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// Why the trace (or another file the program writes, named by its option) cannot go to that
+// file: it is the script or a file of the settings store in the data folder, which it would
+// overwrite; nothing when it can.
 std::optional<std::string> traceClash(const std::filesystem::path& trace,
                                       const std::filesystem::path* script,
-                                      const std::filesystem::path* dataDir);
+                                      const std::filesystem::path* dataDir,
+                                      const std::string& option = "--trace");
 
 struct CommandLine {
     // Exit: the command line was answered (help or version, status 0) or is bad (status 2).

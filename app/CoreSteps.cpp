@@ -3,6 +3,7 @@
 
 #include "app/ButtonLookup.h"
 #include "app/Dumps.h"
+#include "app/RecordingSteps.h"
 #include "app/ScenarioRunner.h"
 #include "app/StepMembers.h"
 #include "app/StepTable.h"
@@ -11,11 +12,8 @@
 namespace pw {
 namespace {
 
-// Longest run of one frames step, and the largest time scale a script may set.
-constexpr long kMaxFrames = 10'000'000;
+// The largest time scale a script may set.
 constexpr double kMaxTimeScale = 100.0;
-// The largest axis value, either way: a drag across the whole window in one frame gives 135.
-constexpr double kMaxAxis = 10'000.0;
 
 bool matches(const Json& event, const Json& wanted) {
     for (auto it = wanted.begin(); it != wanted.end(); ++it) {
@@ -130,9 +128,7 @@ void loadStep(const Json& step, ScenarioRunner& r) {
 }  // namespace
 
 void addCoreSteps(StepTable& t) {
-    t.add("frames", {}, [](const Json& s, ScenarioRunner& r) {
-        r.runFrames(stepWholeNumber(s, "frames", 0, kMaxFrames));
-    });
+    t.add("frames", {"dt_us", "axis", "pointer_at"}, runFramesStep);
     t.add("seconds", {}, [](const Json& s, ScenarioRunner& r) {
         double seconds = stepNumber(s, "seconds", 0.0, kMaxScriptSeconds);
         r.runFrames(static_cast<long>(std::ceil(seconds / r.boot().dt - 1e-9)));

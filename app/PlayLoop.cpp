@@ -2,13 +2,16 @@
 
 #include "app/CommandLine.h"
 #include "app/play/PlayView.h"
+#include "app/record/SessionRecorder.h"
 #include "engine/core/Runtime.h"
 
 namespace pw {
 
-PlayLoop::PlayLoop(Runtime& runtime, PlayView& view, const PlayOptions& options)
+PlayLoop::PlayLoop(Runtime& runtime, PlayView& view, const PlayOptions& options,
+                   SessionRecorder* recorder)
     : rt_(runtime),
       view_(view),
+      recorder_(recorder),
       levels_(options.levels),
       watch_(runtime),
       autopilot_(runtime, options.seed),
@@ -21,7 +24,11 @@ bool PlayLoop::frame(double seconds) {
     if (keys_.quitAsked()) return false;
     keys_.beforeFrame(seconds);
     autopilot_.beforeFrame();
-    rt_.runFrame(seconds);
+    if (recorder_) {
+        recorder_->runFrame(seconds);
+    } else {
+        rt_.runFrame(seconds);
+    }
     if (levels_ && watch_.finishedLevels() >= *levels_) return false;
     watch_.afterFrame();
     view_.frame(watch_);
@@ -29,6 +36,7 @@ bool PlayLoop::frame(double seconds) {
 }
 
 void PlayLoop::finish() {
+    if (recorder_) recorder_->finish();
     watch_.finish();
     view_.frame(watch_);
     view_.close(watch_.results());

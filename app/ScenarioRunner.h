@@ -12,6 +12,8 @@
 namespace pw {
 
 // Runs a scenario script deterministically, headless and as fast as possible, writing the trace.
+class ReplayAdScreen;
+
 class ScenarioRunner {
   public:
     // extraSetup runs after the game's set-up, before start-up (tests register types there).
@@ -29,11 +31,23 @@ class ScenarioRunner {
     // The built-in player, off until a step turns it on.
     Autopilot& autopilot() { return *autopilot_; }
     void runFrames(long count);
+    // One frame of that real duration instead of the boot line's.
+    void runFrameOf(double seconds);
     // Frames until predicate holds or maxSeconds of real time have passed; false on time-out.
     bool runUntil(const std::function<bool()>& done, double maxSeconds);
+    // The simulated network's screen of a recording (boot member advert_screen); null without.
+    ReplayAdScreen* advertScreen() { return adScreen_.get(); }
+
+    // Called after every frame with its real duration; when it returns false, the run stops
+    // there: no further frame or step.
+    void setAfterFrame(std::function<bool(double)> afterFrame) {
+        afterFrame_ = std::move(afterFrame);
+    }
+    bool stopped() const { return stopped_; }
 
   private:
     void setUp();
+    void checkContent();
     void runFrame();
     std::string bootMember(const std::string& key) const;
 
@@ -43,6 +57,9 @@ class ScenarioRunner {
     std::function<void(Runtime&)> extraSetup_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<Autopilot> autopilot_;
+    std::unique_ptr<ReplayAdScreen> adScreen_;
+    std::function<bool(double)> afterFrame_;
+    bool stopped_ = false;
     StepTable steps_;
 };
 

@@ -3,11 +3,13 @@
 #include <cerrno>
 #include <fstream>
 #include <system_error>
+#include <tuple>
 
 #include "app/FileKind.h"
 #include "app/ScriptError.h"
 #include "engine/assets/JsonInput.h"
 #include "engine/core/Time.h"
+#include "race/Levels.h"
 
 namespace pw {
 namespace {
@@ -65,15 +67,9 @@ struct BootReader {
     }
 
     void readScreen(const Json& v) {
-        constexpr int kMaxPixels = 100000;
-        std::optional<int> w, h;
-        if (v.is_array() && v.size() == 2) {
-            w = integerIn<int>(v[0], 1, kMaxPixels);
-            h = integerIn<int>(v[1], 1, kMaxPixels);
-        }
-        if (!w || !h) fail("screen", "expected [width, height] in pixels, 1 to 100000");
-        boot.screenWidth = *w;
-        boot.screenHeight = *h;
+        auto size = screenPixels(v);
+        if (!size) fail("screen", "expected [width, height] in pixels, 1 to 100000");
+        std::tie(boot.screenWidth, boot.screenHeight) = *size;
     }
 
     void readOneOf(const std::string& key, const Json& v, std::string& out,
@@ -117,6 +113,18 @@ struct BootReader {
             boot.scene = *scene;
         } else if (key == "product") {
             boot.product = text(key, v);
+        } else if (key == "level") {
+            auto level = integerIn<int>(v, kFirstLevel, kSdkTestScene);
+            if (!level) {
+                fail(key, "expected a build index from " + std::to_string(kFirstLevel) + " to " +
+                              std::to_string(kSdkTestScene));
+            }
+            boot.level = *level;
+        } else if (key == "content") {
+            boot.content = text(key, v);
+        } else if (key == "advert_screen") {
+            if (!v.is_boolean()) fail(key, "expected true or false");
+            boot.advertScreen = v.get<bool>();
         } else {
             fail(key, "unknown member");
         }
@@ -149,6 +157,15 @@ std::string systemReason() {
 }
 
 }  // namespace
+
+std::optional<std::pair<int, int>> screenPixels(const Json& v) {
+    constexpr int kMaxPixels = 100000;
+    if (!v.is_array() || v.size() != 2) return std::nullopt;
+    std::optional<int> w = integerIn<int>(v[0], 1, kMaxPixels);
+    std::optional<int> h = integerIn<int>(v[1], 1, kMaxPixels);
+    if (!w || !h) return std::nullopt;
+    return std::make_pair(*w, *h);
+}
 
 Script readScript(std::istream& in, const fs::path& path) {
     const std::string name = path.string();

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/ScriptedHost.h"
@@ -27,6 +28,12 @@ struct BootConfig {
     double fixedDt = 0.02;
     int scene = 0;
     std::string product = "Plankway";
+    // A recording's: the level the boot scene's loader starts instead of the stored one, the
+    // version of the content it was made with, and that the simulated network's adverts went
+    // up on a screen, where they wait for the script's advert steps.
+    std::optional<int> level;
+    std::optional<std::string> content;
+    bool advertScreen = false;
 };
 
 struct ScriptStep {
@@ -46,8 +53,19 @@ struct Script {
 // Frame durations and step lengths a script may give, in seconds.
 inline constexpr double kMinScriptDt = 1e-4;
 inline constexpr double kMaxScriptSeconds = 86400.0;
+// The durations a frame of a frames step may be given, in whole microseconds, and the seconds
+// such a frame lasts (a recording session computes them alike).
+inline constexpr long kMinFrameMicros = 100;
+inline constexpr long kMaxFrameMicros = 1'000'000;
+inline double frameMicrosSeconds(long micros) {
+    return static_cast<double>(micros) / 1e6;
+}
 // Longest script line, in bytes.
 inline constexpr std::size_t kMaxScriptLine = 1 << 20;
+
+// [width, height] in pixels, each 1 to 100000, as a boot line or a screen step gives a screen;
+// nothing for any other value.
+std::optional<std::pair<int, int>> screenPixels(const nlohmann::json& value);
 
 // Reads a script: JSON Lines, blank and '#' lines skipped, an optional boot line first. Throws
 // ScriptError naming the line for a line that is not a JSON object, is too long or too deeply

@@ -6,6 +6,11 @@
 
 namespace pw {
 
+// Longest run of one frames step, and the largest axis value either way (a drag across the
+// whole window in one frame gives 135).
+inline constexpr long kMaxFrames = 10'000'000;
+inline constexpr double kMaxAxis = 10'000.0;
+
 // Reading the members of a script step. Each reader throws std::invalid_argument naming the
 // member and what it must be.
 [[noreturn]] void badStep(const std::string& what);

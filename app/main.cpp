@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/PlayCommand.h"
+#include "app/ReplayCommand.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScriptError.h"
 #include "app/terminal/TerminalView.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
             case pw::CommandLine::Command::Exit:
                 return cl.exitStatus;
             case pw::CommandLine::Command::Play:
+                if (cl.play.replay) return pw::replayGame(cl.play, pw::openTerminalView);
                 return pw::playGame(cl.play, pw::openTerminalView);
             case pw::CommandLine::Command::Run:
                 return runScript(cl.run);

@@ -80,4 +80,11 @@ const char* eventCode(SimUnit unit) {
     return kUnits[static_cast<std::size_t>(unit)].code;
 }
 
+std::optional<SimUnit> unitWithCode(std::string_view code) {
+    for (std::size_t i = 0; i < kUnits.size(); ++i) {
+        if (code == kUnits[i].code) return static_cast<SimUnit>(i);
+    }
+    return std::nullopt;
+}
+
 }  // namespace pw

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace pw {
 
@@ -39,6 +40,8 @@ std::optional<SimMethod> findSimMethod(const std::string& name);
 SimShape shapeOf(SimUnit unit);
 // The ad-kind code of the kind's event messages ("30" interstitial, "40" rewarded video, ...).
 const char* eventCode(SimUnit unit);
+// The kind whose event messages carry that code: each kind has its own.
+std::optional<SimUnit> unitWithCode(std::string_view code);
 // The code that reports a rewarded video of either kind loaded.
 inline constexpr const char* kRewardReadyCode = "40";
 

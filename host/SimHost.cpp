@@ -71,15 +71,15 @@ void SimHost::answer(const SimAdvert& advert, SimAnswer answer) {
     if (shown == onScreen_.end()) return;
     const char* code = eventCode(advert.unit);
     if (answer == SimAnswer::Watched) {
-        if (shown->shape == SimShape::Rewards) {
-            send(0.0, "onAdComplete", code, advert.slot, "reward granted");
-        }
-        return;
+        if (shown->shape != SimShape::Rewards) return;
+        send(0.0, "onAdComplete", code, advert.slot, "reward granted");
+    } else {
+        onScreen_.erase(shown);
+        up_.erase({advert.unit, advert.slot});
+        fullScreenDown({advert.unit, advert.slot});
+        send(0.0, "onAdClose", code, advert.slot, "closed");
     }
-    onScreen_.erase(shown);
-    up_.erase({advert.unit, advert.slot});
-    fullScreenDown({advert.unit, advert.slot});
-    send(0.0, "onAdClose", code, advert.slot, "closed");
+    answered.raise(advert, answer);
 }
 
 void SimHost::call(const std::string& method, const HostArgs& args) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Signal.h"
 #include "engine/host/HostActivity.h"
 #include "engine/host/HostBridge.h"
 #include "host/SimAdScreen.h"
@@ -59,6 +60,8 @@ class SimHost : public HostActivity {
     void setScreen(SimAdScreen* screen);
     // The person's answer to an advert on the screen; ignored for one that is not up there.
     void answer(const SimAdvert& advert, SimAnswer answer);
+    // Told of each answer that took effect: a rewarded video watched, an advert closed.
+    Signal<const SimAdvert&, SimAnswer> answered;
 
     void call(const std::string& method, const HostArgs& args) override;
     // Answers "getWaterFallSetting" (selector 0: ad id, 1: open id; kind 1 banner,

@@ -106,6 +106,18 @@ bool GameWindow::pump() {
     return input_->apply(events_);
 }
 
+bool GameWindow::watch(std::vector<std::string>& keys) {
+    events_.clear();
+    window_->pollEvents(events_);
+    if (output_) output_->update();
+    bool open = true;
+    for (const WindowEvent& e : events_) {
+        if (e.type == WindowEvent::Type::Quit) open = false;
+        if (e.type == WindowEvent::Type::Key) keys.push_back(e.key);
+    }
+    return open;
+}
+
 double GameWindow::frameSeconds() {
     auto now = std::chrono::steady_clock::now();
     double seconds = std::chrono::duration<double>(now - lastFrame_).count();

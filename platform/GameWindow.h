@@ -47,6 +47,10 @@ class GameWindow {
 
     // Takes the window's events into the runtime; false once the window was closed.
     bool pump();
+    // Takes the window's events without handing them to the game, for a window that shows a
+    // game driven from elsewhere (a replay): the screen keeps its size, and the names of the
+    // keys pressed are added to `keys`. False once the window was closed.
+    bool watch(std::vector<std::string>& keys);
     // Draws the frame and shows it at the display's next refresh; where the display does not
     // wait for its refresh, frames are held to 60 a second.
     void present();

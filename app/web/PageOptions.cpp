@@ -67,10 +67,13 @@ PageOptions parsePageOptions(const std::string& query,
                 o.level = *n;
             else
                 skip("needs a build index from 0 to " + std::to_string(kSdkTestScene));
-        } else if (name == "autopilot" || name == "trace" || name == "log") {
-            bool& flag = name == "autopilot" ? o.autopilot : name == "trace" ? o.trace : o.log;
+        } else if (bool* flag = name == "autopilot" ? &o.autopilot
+                                : name == "trace"   ? &o.trace
+                                : name == "log"     ? &o.log
+                                : name == "record"  ? &o.record
+                                                    : nullptr) {
             if (value == "1" || value == "true" || value.empty())
-                flag = true;
+                *flag = true;
             else if (value != "0" && value != "false")
                 skip("takes 1 or 0");
         } else if (name == "channel") {

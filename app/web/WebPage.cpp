@@ -13,6 +13,7 @@
 
 #include "app/GameSetup.h"
 #include "app/autopilot/Autopilot.h"
+#include "app/record/SessionRecorder.h"
 #include "app/web/PageOptions.h"
 #include "app/web/PagePeek.h"
 #include "engine/core/Runtime.h"
@@ -59,6 +60,31 @@ class ConsoleLines : public std::streambuf {
     std::string line_;
 };
 
+// Hands the recording to the page's script whenever it is flushed: the page keeps it, and can
+// offer it even once the game has stopped.
+EM_JS(void, pwRecording, (const char* text, int size),
+      { (Module["recording"] = Module["recording"] || []).push(UTF8ToString(text, size)); });
+
+class RecordingChunks : public std::streambuf {
+  protected:
+    std::streamsize xsputn(const char* text, std::streamsize size) override {
+        chunk_.append(text, static_cast<std::size_t>(size));
+        return size;
+    }
+    int overflow(int c) override {
+        if (c != EOF) chunk_ += static_cast<char>(c);
+        return c;
+    }
+    int sync() override {
+        if (!chunk_.empty()) pwRecording(chunk_.data(), static_cast<int>(chunk_.size()));
+        chunk_.clear();
+        return 0;
+    }
+
+  private:
+    std::string chunk_;
+};
+
 std::string pageQuery() {
     char* raw = pwPageQuery();
     std::string query(raw);
@@ -94,8 +120,21 @@ class Page {
         // or the stored one.
         if (options.level.value_or(0) > 0)
             rt_.platform().launchOptions[levelloader::kLaunchLevel] = *options.level;
+        if (options.record) {
+            std::optional<int> level;
+            if (options.level.value_or(0) > 0) level = options.level;
+            RecordingStart start{
+                options.seed, options.channel, options.host, level, window_->adverts() != nullptr,
+                1.0 / 60.0};
+            recorder_ = std::make_unique<SessionRecorder>(rt_, recordingOut_, start);
+        }
         rt_.start(0);
         emscripten_set_visibilitychange_callback(this, true, onVisibility);
+    }
+
+    // What the recording holds so far goes to the page's script.
+    void flushRecording() {
+        if (recorder_) recorder_->flush();
     }
 
     // Adds to what peekGame tells: "audio" (the state of the sound: the browser's audio context,
@@ -116,6 +155,7 @@ class Page {
             return EM_TRUE;
         } catch (const std::exception& e) {
             pwConsoleError(e.what());
+            static_cast<Page*>(self)->flushRecording();
             pwFatal(e.what());
             return EM_FALSE;
         }
@@ -166,7 +206,12 @@ class Page {
         window_->pump();
         autopilot_->beforeFrame();
         double dt = window_->frameSeconds();
-        rt_.runFrame(resumed_ ? 1.0 / 60.0 : dt);
+        if (resumed_) dt = 1.0 / 60.0;
+        if (recorder_) {
+            recorder_->runFrame(dt);
+        } else {
+            rt_.runFrame(dt);
+        }
         resumed_ = false;
         window_->present();
         if (!shown_) {
@@ -192,9 +237,12 @@ class Page {
 
     ConsoleLines traceLines_;
     std::ostream traceOut_{&traceLines_};
+    RecordingChunks recordingChunks_;
+    std::ostream recordingOut_{&recordingChunks_};
     Runtime rt_;
     std::unique_ptr<content::ContentFiles> content_;
     std::unique_ptr<GameWindow> window_;
+    std::unique_ptr<SessionRecorder> recorder_;
     std::unique_ptr<Autopilot> autopilot_;
     bool resumed_ = false;
     bool hidden_ = false;
@@ -212,6 +260,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* pwWebPeek(const char* what, const char* na
     char* out = static_cast<char*>(std::malloc(text.size() + 1));
     std::memcpy(out, text.c_str(), text.size() + 1);
     return out;
+}
+
+// The page's script asks for the recording so far before it saves it.
+extern "C" EMSCRIPTEN_KEEPALIVE void pwWebRecordingFlush() {
+    if (pw::gPage) pw::gPage->flushRecording();
 }
 
 // The page's sound switch: `audible` 1 lets the game's sound play (the switch is on and the page

@@ -16,6 +16,9 @@ class Input {
     glm::vec2 pointerPosition() const { return position_; }
     float axis(const std::string& name) const;
     bool keyDown(const std::string& key) const { return keysDown_.count(key) > 0; }
+    // Every axis that was given a value, and the keys down this frame (for recording a session).
+    const std::map<std::string, float>& axes() const { return axes_; }
+    const std::set<std::string>& keysDown() const { return keysDown_; }
 
     // Driver side.
     void queuePointer(bool pressed);

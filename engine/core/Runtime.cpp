@@ -85,6 +85,11 @@ void Runtime::setScreenCapture(std::unique_ptr<ScreenCapture> capture) {
     capture_ = std::move(capture);
 }
 
+void Runtime::beginClick(Button& button) {
+    if (!inFrame_ && clicks_ == 0) outsideClick.raise(button);
+    ++clicks_;
+}
+
 void Runtime::setStore(std::unique_ptr<SettingsStore> store) {
     store_ = std::move(store);
     store_->setWriteObserver([this](const std::string& key, int value) {

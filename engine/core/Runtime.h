@@ -26,6 +26,7 @@
 namespace pw {
 
 class AudioOutput;
+class Button;
 class PhysicsWorld;
 class ScreenCapture;
 
@@ -77,6 +78,15 @@ class Runtime {
     // Runs one frame of the given real duration (the order is documented in Frame.cpp).
     void runFrame(double realSeconds);
     std::uint64_t frame() const { return time_.frameCount(); }
+    bool inFrame() const { return inFrame_; }
+
+    // A click from outside the game (a button pressed between frames by a person, the autopilot
+    // or a script) is told before its handlers run; the clicks the game makes itself, during a
+    // frame or from a click's handlers, are not.
+    Signal<Button&> outsideClick;
+    // Brackets the handlers of a click.
+    void beginClick(Button& button);
+    void endClick() { --clicks_; }
 
     // Scenes. The build list names the scene files by build index.
     void setBuildList(std::vector<std::string> names) { buildList_ = std::move(names); }
@@ -189,6 +199,7 @@ class Runtime {
     std::unique_ptr<Scene> active_;
     int pendingLoad_ = -1;
     bool inFrame_ = false;
+    int clicks_ = 0;
     int building_ = 0;
     std::uint64_t sequence_ = 0;
     TickList physicsTicks_{&Component::inPhysicsTicks_};

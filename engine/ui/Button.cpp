@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 
@@ -7,6 +8,11 @@ namespace pw {
 
 bool Button::click() {
     if (!interactable) return false;
+    struct Clicking {
+        Runtime& rt;
+        ~Clicking() { rt.endClick(); }
+    } clicking{runtime()};
+    clicking.rt.beginClick(*this);
     Ref<Component> self(this);
     auto calls = onClick;
     for (const ButtonCall& call : calls) {

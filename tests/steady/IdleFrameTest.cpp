@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/GameSetup.h"
+#include "app/record/SessionRecorder.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -29,6 +32,29 @@ TEST(IdleFrames, OfTheBootSceneAllocateNothing) {
         EXPECT_GT(allocationsOver(rt, 600), 0u);
         EXPECT_EQ(allocationsOver(rt, 600), 0u);
     }
+}
+
+// A session recorded as a finger drags across the screen, the axis and the pointer changing
+// every frame: the recording's buffers are kept from one step to the next.
+TEST(IdleFrames, RecordedWhileAFingerDragsAllocateNothing) {
+    Runtime rt;
+    configureGame(rt, HostOptions{"none", {}});
+    std::ofstream sink("/dev/null");
+    SessionRecorder recorder(rt, sink, {});
+    rt.start(0);
+    Input& input = rt.input();
+    input.queuePointer(true);
+    auto drag = [&](int frames) {
+        const std::size_t before = heapAllocations();
+        for (int i = 0; i < frames; ++i) {
+            input.setAxis("Mouse X", 0.01f * static_cast<float>(i % 7));
+            input.queuePointerPosition({270.0f + static_cast<float>(i % 13), 240.0f});
+            recorder.runFrame(kFrame);
+        }
+        return heapAllocations() - before;
+    };
+    drag(600);
+    EXPECT_EQ(drag(600), 0u);
 }
 
 // Ground tiles, kinematic planks, brick triggers and four runners standing on the tiles.

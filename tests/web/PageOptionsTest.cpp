@@ -20,8 +20,9 @@ Parsed parse(const std::string& query) {
 }
 
 TEST(PageOptions, ReadsTheOptionsOfPlayFromTheAddress) {
-    Parsed p =
-        parse("?level=7&autopilot=1&channel=P_4399&host=none&seed=42&trace=1&log=1&utm_source=x");
+    Parsed p = parse(
+        "?level=7&autopilot=1&channel=P_4399&host=none&seed=42&trace=1&log=1&record=1&"
+        "utm_source=x");
     EXPECT_EQ(p.options.level, 7);
     EXPECT_TRUE(p.options.autopilot);
     EXPECT_EQ(p.options.channel, "P_4399");
@@ -29,6 +30,7 @@ TEST(PageOptions, ReadsTheOptionsOfPlayFromTheAddress) {
     EXPECT_EQ(p.options.seed, 42u);
     EXPECT_TRUE(p.options.trace);
     EXPECT_TRUE(p.options.log);
+    EXPECT_TRUE(p.options.record);
     EXPECT_TRUE(p.warnings.empty()) << p.warnings[0];
 
     Parsed none = parse("");
@@ -38,6 +40,7 @@ TEST(PageOptions, ReadsTheOptionsOfPlayFromTheAddress) {
     EXPECT_EQ(none.options.seed, 1u);
     EXPECT_FALSE(none.options.trace);
     EXPECT_FALSE(none.options.log);
+    EXPECT_FALSE(none.options.record);
 }
 
 TEST(PageOptions, DecodesEscapesAndTakesABareFlag) {
@@ -62,6 +65,7 @@ TEST(PageOptions, SkipsAValueItCannotUseAndSaysWhich) {
              Case{"?autopilot=yes", "page option autopilot=yes skipped: takes 1 or 0"},
              Case{"?trace=2", "page option trace=2 skipped: takes 1 or 0"},
              Case{"?log=yes", "page option log=yes skipped: takes 1 or 0"},
+             Case{"?record=on", "page option record=on skipped: takes 1 or 0"},
              Case{"?host=android", "page option host=android skipped: takes sim or none"},
              Case{"?seed=", "page option seed= skipped: needs a whole number >= 0"},
              Case{"?channel=", "page option channel= skipped: needs a channel name"},

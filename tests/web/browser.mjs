@@ -5,9 +5,13 @@
 // what the service worker kept (buzzing the phone), the progress still there once online.
 // Measures a first visit over a 10 Mbit/s link with 40 ms round trips: the bytes sent and the
 // time to the first frame. Exit 77 (skipped) only when Chromium cannot start.
-// Usage: node browser.mjs BUILD_DIR
+// With ?record=1 it saves the session with the R key, and after a page error with the corner
+// button, and replays it with the native program to the store the page had.
+// Usage: node browser.mjs BUILD_DIR NATIVE_PLANKWAY
 import assert from 'node:assert/strict';
-import { readdirSync, writeFileSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -15,6 +19,7 @@ import { fileURLToPath } from 'node:url';
 const here = dirname(fileURLToPath(import.meta.url));
 const build = resolve(process.argv[2] ?? 'build-web');
 const site = join(build, 'page');
+const nativeBin = resolve(process.argv[3] ?? 'build/plankway');
 const require = createRequire(join(build, 'npm', 'package.json'));
 const puppeteer = require('puppeteer-core');
 const { startServer } = await import(join(here, '../../app/web/serve.mjs'));
@@ -116,6 +121,18 @@ function recordVibrations() {
   navigator.vibrate = (ms) => { window.pwBuzzes.push(ms); return true; };
   Object.defineProperty(navigator, 'userActivation',
                         { value: { hasBeenActive: true, isActive: false } });
+}
+
+// Files the page saves, caught as a person's browser would download them: each with its name,
+// its text and the store the game had when it was saved.
+function catchSaves() {
+  window.pwSaves = [];
+  const click = HTMLAnchorElement.prototype.click;
+  HTMLAnchorElement.prototype.click = function () {
+    if (!this.download) return click.call(this);
+    const saved = { name: this.download, store: window.plankway.peek('store') };
+    fetch(this.href).then((r) => r.text()).then((text) => window.pwSaves.push({ ...saved, text }));
+  };
 }
 
 const context = await browser.createBrowserContext();
@@ -438,6 +455,37 @@ await check('offline the page starts from what its service worker kept and the a
   } finally {
     await offline.close();
     own.close();
+  }
+});
+
+await check('?record=1: R saves the session, the corner button after a page error too, and it ' +
+            'replays natively to the store the page had', async () => {
+  const rec = await openPage(context, '?record=1&autopilot=1&level=1&seed=3', phone, catchSaves);
+  const dir = mkdtempSync(join(tmpdir(), 'pw-page-recording-'));
+  try {
+    await until(() => rec.peek('object', 'PlayButton'), (b) => b && !b.visible, 20, 'the race');
+    await sleep(2000);
+    const saves = () => rec.evaluate(() => window.pwSaves);
+    await rec.keyboard.press('r');
+    const [first] = await until(saves, (s) => s.length === 1, 5, 'the saved file');
+    assert.match(first.name, /^plankway-recording-\d{8}-\d{6}\.jsonl$/);
+    const boot = JSON.parse(first.text.split('\n')[1]).boot;
+    assert.deepEqual([boot.host, boot.seed, boot.level, boot.screen], ['sim', 3, 1, [412, 915]]);
+    writeFileSync(join(dir, 'page.jsonl'), first.text);
+    const replay = spawnSync(nativeBin, ['run', join(dir, 'page.jsonl')], { encoding: 'utf8',
+                                                                           maxBuffer: 1 << 28 });
+    assert.equal(replay.status, 0, replay.stderr);
+    const dump = replay.stdout.split('\n').find((l) => l.includes('"ev":"store_dump"'));
+    assert.deepEqual(JSON.parse(dump).values, first.store);
+
+    await rec.evaluate(() => window.dispatchEvent(new ErrorEvent('error', { message: 'a fault' })));
+    assert.equal(await rec.$eval('#message', (e) => e.textContent), 'The game has stopped: a fault');
+    await rec.click('#save');
+    const [, second] = await until(saves, (s) => s.length === 2, 5, 'the file saved again');
+    assert.ok(second.text.startsWith(first.text.split('{"dump"')[0]), 'the second holds the first');
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+    await rec.close();
   }
 });
 

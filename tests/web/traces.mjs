@@ -11,6 +11,8 @@ import { dirname, join, resolve } from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
+import { compareTraces } from './events.mjs';
+
 const [nativeBin, cliJs] = process.argv.slice(2).map((p) => resolve(p));
 const root = join(dirname(fileURLToPath(import.meta.url)), '..');
 // Every folder of scenario scripts beside the tests (tests/NAME/scripts): byte for byte, except
@@ -18,25 +20,6 @@ const root = join(dirname(fileURLToPath(import.meta.url)), '..');
 const folders = readdirSync(root, { withFileTypes: true })
   .filter((d) => d.isDirectory())
   .map((d) => ({ path: join(root, d.name, 'scripts'), race: d.name === 'race' }));
-const tolerance = 1e-4;
-
-// Walks two parsed events side by side; numbers may differ by the tolerance, all else not.
-// Returns the largest relative difference of a number.
-function compareEvents(web, native, where) {
-  if (typeof web === 'number' && typeof native === 'number') {
-    const error = Math.abs(web - native) / Math.max(1, Math.abs(native));
-    assert.ok(error <= tolerance, `${where}: ${web} against ${native}`);
-    return error;
-  }
-  assert.equal(typeof web, typeof native, where);
-  if (web === null || typeof web !== 'object') {
-    assert.equal(web, native, where);
-    return 0;
-  }
-  assert.deepEqual(Object.keys(web), Object.keys(native), where);
-  return Math.max(0, ...Object.keys(web).map((k) => compareEvents(web[k], native[k], `${where}.${k}`)));
-}
-
 // The exit status a script expects: 0, unless a comment line of it says "# exit N".
 function expectedExit(file) {
   const line = readFileSync(file, 'utf8').split('\n').find((l) => /^\s*#\s*exit\s+\d+\s*$/.test(l));
@@ -74,14 +57,7 @@ for (const { path: folder, race } of folders) {
         assert.equal(web.trace, native.trace);
         return;
       }
-      assert.equal(webLines.length, nativeLines.length, 'the number of events');
-      let differing = 0, largest = 0;
-      webLines.forEach((line, i) => {
-        if (line === nativeLines[i]) return;
-        differing++;
-        const parse = (l) => (l ? JSON.parse(l) : l);
-        largest = Math.max(largest, compareEvents(parse(line), parse(nativeLines[i]), `line ${i + 1}`));
-      });
+      const { differing, largest } = compareTraces(web.trace, native.trace);
       if (differing) {
         t.diagnostic(`${differing} of ${webLines.length} events differ in the last bits ` +
                      `of their numbers (largest relative difference ${largest.toExponential(1)})`);
