@@ -85,7 +85,9 @@ try {
   await first.reload();
   await first.waitForFunction('window.plankwayFirstFrame !== undefined', { timeout: 60000 });
   assert.equal(await started(first), oldScript, 'the open page took the new build at once');
-  // The new worker has kept the new build and waits for the old one's pages to close.
+  // The new worker has kept the new build and waits for the old one's pages to close. The
+  // browser looks for it after the reload anyway; asked at once, it need not wait for a busy one.
+  await first.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
   await first.waitForFunction(async () => {
     const r = await navigator.serviceWorker.getRegistration();
     return Boolean(r && r.waiting);
