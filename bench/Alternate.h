@@ -3,11 +3,13 @@
 // call of the first side, then one of the second, each timed on its own, so that both see the
 // same machine and neither runs in a loop of its own that warms it up. The cost of reading the
 // clock is measured first and taken off both. The counters give each side's time per call in
-// microseconds and the ratio of the first to the second.
+// microseconds and the ratio of the first to the second. What runs between two iterations
+// (moving both sides on, starting them over) is not timed.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
+#include <utility>
 
 namespace pw::bench {
 
@@ -56,7 +58,7 @@ void alternate(benchmark::State& state, const Sides& sides, First&& first, Secon
 
 template <class First, class Second>
 void alternate(benchmark::State& state, const Sides& sides, First&& first, Second&& second) {
-    alternate(state, sides, first, second, [] {});
+    alternate(state, sides, std::forward<First>(first), std::forward<Second>(second), [] {});
 }
 
 }  // namespace pw::bench

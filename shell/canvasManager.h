@@ -136,6 +136,9 @@ class canvasManager : public Component {
     void grantDoubleCoins();
     void grantSpeedLevel();
     void unlockSelectedByAdvert();
+    // With the win or the lose panel up, the level that its buttons go to (the next, the same)
+    // is built ahead, so that going there takes no long frame.
+    void prepareEndPanelLoad();
 
     int levelNo = 0;
     int levelShowNo = 1;
@@ -143,6 +146,7 @@ class canvasManager : public Component {
     int speedupMaxLevel = 50;
     bool isReward = false;
     bool balanceRead_ = false;  // coins holds the balance (read from the store at the start)
+    bool loadPrepared_ = false;
 };
 
 }  // namespace pw

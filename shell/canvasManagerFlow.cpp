@@ -4,11 +4,11 @@
 #include <string>
 
 #include "ads/facade/QVRGlobal.h"
+#include "engine/core/ClampedSum.h"
 #include "engine/core/Runtime.h"
 #include "race/GameManager.h"
 #include "race/Levels.h"
 #include "shell/AudioManager.h"
-#include "engine/core/ClampedSum.h"
 #include "shell/HudWidgets.h"
 #include "shell/canvasManager.h"
 
@@ -23,6 +23,19 @@ void canvasManager::CoinUpdate() {
 
 void canvasManager::RetryMethod() {
     runtime().requestSceneLoad(levelNo);
+}
+
+void canvasManager::prepareEndPanelLoad() {
+    if (loadPrepared_) return;
+    const SceneObject* won = winPanel.get();
+    const SceneObject* lost = LoosePanel.get();
+    if (won && won->activeInHierarchy()) {
+        runtime().prepareSceneLoad(levelNo + 1 > kLastLevel ? kFirstLevel : levelNo + 1);
+        loadPrepared_ = true;
+    } else if (lost && lost->activeInHierarchy()) {
+        runtime().prepareSceneLoad(levelNo);
+        loadPrepared_ = true;
+    }
 }
 
 void canvasManager::NextLevel() {

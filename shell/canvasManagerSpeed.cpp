@@ -16,7 +16,9 @@ constexpr double kTipsSeconds = 1.0;
 }  // namespace
 
 // Below the top level the button offers what the balance allows; at the top it stays at max.
+// An end panel that is up gets its load prepared.
 void canvasManager::onFrame() {
+    prepareEndPanelLoad();
     if (speedupLevel >= speedupMaxLevel) return;
     setShown(speedupBtnPrice, coins >= kSpeedPrice);
     setShown(speedupBtnAd, coins < kSpeedPrice);

@@ -55,8 +55,7 @@ FrameColumns::Column& FrameColumns::axisColumn(const std::string& name) {
     return axis.column;
 }
 
-void FrameColumns::add(std::uint32_t micros, const std::map<std::string, float>& axes,
-                       glm::vec2 pointer) {
+void FrameColumns::add(std::uint32_t micros, const Input::Named<float>& axes, glm::vec2 pointer) {
     timed_ = micros != 0;
     micros_.push_back(micros);
     for (const auto& [name, value] : axes) axisColumn(name).values.push_back(value);

@@ -1,9 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <glm/vec2.hpp>
-#include <map>
 #include <string>
 #include <vector>
+
+#include "engine/core/Input.h"
 
 namespace pw {
 
@@ -26,7 +27,7 @@ class FrameColumns {
 
     // A frame: its duration in microseconds (0 for the boot line's), what its axes held and
     // where its pointer was.
-    void add(std::uint32_t micros, const std::map<std::string, float>& axes, glm::vec2 pointer);
+    void add(std::uint32_t micros, const Input::Named<float>& axes, glm::vec2 pointer);
     // Appends the frames step of the frames so far (a line), then starts again from their last
     // values.
     void write(std::string& line);

@@ -21,13 +21,16 @@ class ComponentRegistry {
         std::function<Json(const Component&, WriteContext&)> write;
         // (dump member, value) pairs for object dumps.
         std::function<void(const Component&, TraceJson&, WriteContext&)> dump;
+        // Every field of one component of the type into another, as write then read would.
+        std::function<void(const Component&, Component&, CopyContext&)> copy;
     };
 
     template <class T>
     void add(const std::string& name) {
         auto table = std::make_shared<FieldTable<T>>();
         T::fields(*table);
-        Type type{name, [] { return std::make_unique<T>(); },
+        Type type{name,
+                  [] { return std::make_unique<T>(); },
                   [table](Component& c, const Json& j, ReadContext& ctx) {
                       table->read(static_cast<T&>(c), j, ctx, {"type"});
                   },
@@ -39,6 +42,9 @@ class ComponentRegistry {
                           if (!f.dumpAs.empty())
                               out[f.dumpAs] = f.write(static_cast<const T&>(c), ctx);
                       }
+                  },
+                  [table](const Component& from, Component& to, CopyContext& ctx) {
+                      table->copy(static_cast<const T&>(from), static_cast<T&>(to), ctx);
                   }};
         byName_[name] = type;
         byType_[std::type_index(typeid(T))] = name;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -43,6 +44,29 @@ void readMember(const Json& j, V& v, ReadContext& ctx) {
     if (!skipsNull<V>(j)) FieldCodec<V>::read(j, v, ctx);
 }
 
+// A codec may copy a field's value straight to another field (`static void copy(const V&, V&,
+// CopyContext&)`), giving what writing it out and reading it back would give; any other field
+// is copied that way.
+template <class V>
+concept CopiesDirectly = requires(const V& from, V& to, CopyContext& ctx) {
+    FieldCodec<V>::copy(from, to, ctx);
+};
+
+template <class V>
+void copyMember(const V& from, V& to, CopyContext& ctx) {
+    if constexpr (CopiesDirectly<V>) {
+        FieldCodec<V>::copy(from, to, ctx);
+    } else {
+        readMember(FieldCodec<V>::write(from, ctx.write), to, ctx.reading());
+    }
+}
+
+// Written out and read back: for the values that reading checks and would refuse.
+template <class V>
+void copyThroughText(const V& from, V& to, CopyContext& ctx) {
+    readMember(FieldCodec<V>::write(from, ctx.write), to, ctx.reading());
+}
+
 template <>
 struct FieldCodec<bool> {
     static void read(const Json& j, bool& v, ReadContext& ctx) {
@@ -50,6 +74,7 @@ struct FieldCodec<bool> {
         v = j.get<bool>();
     }
     static Json write(bool v, WriteContext&) { return v; }
+    static void copy(bool from, bool& to, CopyContext&) { to = from; }
 };
 
 template <class V>
@@ -61,6 +86,7 @@ struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V
         v = *n;
     }
     static Json write(V v, WriteContext&) { return v; }
+    static void copy(V from, V& to, CopyContext&) { to = from; }
 };
 
 template <class V>
@@ -72,6 +98,14 @@ struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
         v = *d;
     }
     static Json write(V v, WriteContext&) { return v; }
+    // Reading refuses what is not a finite number.
+    static void copy(V from, V& to, CopyContext& ctx) {
+        if (std::isfinite(from)) {
+            to = from;
+        } else {
+            copyThroughText(from, to, ctx);
+        }
+    }
 };
 
 template <>
@@ -81,6 +115,7 @@ struct FieldCodec<std::string> {
         v = j.get<std::string>();
     }
     static Json write(const std::string& v, WriteContext&) { return v; }
+    static void copy(const std::string& from, std::string& to, CopyContext&) { to = from; }
 };
 
 template <class E>
@@ -102,6 +137,16 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
         }
         return static_cast<long long>(v);
     }
+    // Reading refuses a value without a name.
+    static void copy(E from, E& to, CopyContext& ctx) {
+        for (auto& [value, name] : EnumNames<E>::values) {
+            if (value == from) {
+                to = from;
+                return;
+            }
+        }
+        copyThroughText(from, to, ctx);
+    }
 };
 
 template <glm::length_t N>
@@ -118,6 +163,15 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
         Json out = Json::array();
         for (glm::length_t i = 0; i < N; ++i) out.push_back(v[i]);
         return out;
+    }
+    static void copy(const V& from, V& to, CopyContext& ctx) {
+        for (glm::length_t i = 0; i < N; ++i) {
+            if (!std::isfinite(from[i])) {
+                copyThroughText(from, to, ctx);
+                return;
+            }
+        }
+        to = from;
     }
 };
 
@@ -136,11 +190,20 @@ struct FieldCodec<std::optional<V>> {
     static Json write(const std::optional<V>& v, WriteContext& ctx) {
         return v ? FieldCodec<V>::write(*v, ctx) : Json(nullptr);
     }
+    static void copy(const std::optional<V>& from, std::optional<V>& to, CopyContext& ctx) {
+        if (!from) {
+            to.reset();
+            return;
+        }
+        V inner{};
+        copyMember(*from, inner, ctx);
+        to = std::move(inner);
+    }
 };
 
-template <class V>
-struct FieldCodec<std::vector<V>> {
-    static void read(const Json& j, std::vector<V>& v, ReadContext& ctx) {
+template <class V, class A>
+struct FieldCodec<std::vector<V, A>> {
+    static void read(const Json& j, std::vector<V, A>& v, ReadContext& ctx) {
         if (!j.is_array()) ctx.fail("expected an array");
         v.clear();
         v.reserve(j.size());
@@ -149,10 +212,18 @@ struct FieldCodec<std::vector<V>> {
             FieldCodec<V>::read(item, v.back(), ctx);
         }
     }
-    static Json write(const std::vector<V>& v, WriteContext& ctx) {
+    static Json write(const std::vector<V, A>& v, WriteContext& ctx) {
         Json out = Json::array();
         for (const V& item : v) out.push_back(FieldCodec<V>::write(item, ctx));
         return out;
+    }
+    static void copy(const std::vector<V, A>& from, std::vector<V, A>& to, CopyContext& ctx) {
+        to.clear();
+        to.reserve(from.size());
+        for (const V& item : from) {
+            to.emplace_back();
+            copyMember(item, to.back(), ctx);
+        }
     }
 };
 
@@ -166,18 +237,22 @@ struct FieldCodec<Ref<T>> {
         if (!j.is_string()) ctx.fail("expected a reference (object path or #id)");
         ctx.fixups.push_back(
             [&v, text = j.get<std::string>(), member = ctx.member, prefix = ctx.prefix, &ctx] {
+                // Where the reference was read, for its error.
+                auto fail = [&](const std::string& what) {
+                    ReadContext at;
+                    at.file = ctx.file;
+                    at.prefix = prefix;
+                    at.member = member;
+                    at.fail(what);
+                };
                 SceneObject* target = ctx.resolve ? ctx.resolve(text) : nullptr;
-                ReadContext at = ctx;
-                at.member = member;
-                at.prefix = prefix;
-                if (!target) at.fail("no object " + quote(text));
+                if (!target) fail("no object " + quote(text));
                 if constexpr (std::is_base_of_v<SceneObject, T>) {
                     v = Ref<T>(target);
                 } else {
                     T* component = target->getComponent<T>();
-                    if (!component) {
-                        at.fail("object " + quote(text) + " lacks the referenced component");
-                    }
+                    if (!component)
+                        fail("object " + quote(text) + " lacks the referenced component");
                     v = Ref<T>(component);
                 }
             });
@@ -189,6 +264,31 @@ struct FieldCodec<Ref<T>> {
             return ctx.spell(*target);
         } else {
             return ctx.spell(target->object());
+        }
+    }
+    // Resolved once the whole copy exists, as a read reference is: to the object the copy takes
+    // for the one named, and for a component to that object's first component of the type.
+    static void copy(const Ref<T>& from, Ref<T>& to, CopyContext& ctx) {
+        to.reset();
+        T* target = from.get();
+        if (!target) return;
+        const SceneObject* object;
+        if constexpr (std::is_base_of_v<SceneObject, T>) {
+            object = target;
+        } else {
+            object = &target->object();
+        }
+        ctx.fixups.push_back({&to, object, &resolve});
+    }
+    static bool resolve(void* field, SceneObject* object) {
+        Ref<T>& v = *static_cast<Ref<T>*>(field);
+        if constexpr (std::is_base_of_v<SceneObject, T>) {
+            v = Ref<T>(object);
+            return true;
+        } else {
+            T* component = object->getComponent<T>();
+            v = Ref<T>(component);
+            return component != nullptr;
         }
     }
 };

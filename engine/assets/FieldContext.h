@@ -25,4 +25,29 @@ struct WriteContext {
     std::function<std::string(const SceneObject&)> spell;
 };
 
+// State while an object tree is copied field by field: the references waiting for the whole copy
+// to exist, and where the copy stands, for the fields that are copied by writing them out and
+// reading them back (with the reading's checks and error messages).
+struct CopyContext {
+    // A reference field of the copy and the object its original names; `apply` sets the field
+    // to the object the copy takes for it, false when a component it names is not there.
+    struct Fixup {
+        void* field;
+        const SceneObject* target;
+        bool (*apply)(void* field, SceneObject* object);
+    };
+    std::vector<Fixup> fixups;
+    const std::string* file = nullptr;    // the copy's name, as the file read errors name
+    const SceneObject* object = nullptr;  // the copy's object whose component is copied
+    const std::string* type = nullptr;    // that component's type
+    const char* field = nullptr;
+    WriteContext write;
+
+    // The reading context of the field at hand.
+    ReadContext& reading();
+
+  private:
+    ReadContext read_;
+};
+
 }  // namespace pw

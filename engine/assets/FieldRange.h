@@ -46,13 +46,21 @@ concept RangeChecked = requires(const V& v, FieldRange range) {
     { withinRange(v, range) } -> std::same_as<bool>;
 };
 
+// The number type a member holds, for the wording of its range error; a member type that wraps
+// a number names it here.
+template <class V>
+struct RangeNumber {
+    using type = V;
+};
+
 // What a member outside its range should have held, for the error.
 template <class V>
 std::string rangeMessage(FieldRange range) {
+    using N = typename RangeNumber<V>::type;
     const std::string span = numberText(range.min) + " to " + numberText(range.max);
-    if constexpr (std::is_integral_v<V>) {
+    if constexpr (std::is_integral_v<N>) {
         return "expected a whole number from " + span;
-    } else if constexpr (std::is_arithmetic_v<V>) {
+    } else if constexpr (std::is_arithmetic_v<N>) {
         return "expected a number from " + span;
     } else {
         return "expected numbers from " + span;

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <set>
@@ -21,15 +22,18 @@ class FieldTable {
         std::string dumpAs;
         std::function<void(T&, const Json&, ReadContext&)> read;
         std::function<Json(const T&, WriteContext&)> write;
+        std::function<void(const T&, T&, CopyContext&)> copy;
     };
 
     template <class V, class Base>
     requires std::is_base_of_v<Base, T> FieldTable& field(std::string name, V Base::*member) {
-        fields_.push_back(
-            {std::move(name), "",
+        add({std::move(name), "",
              [member](T& t, const Json& j, ReadContext& ctx) { readMember(j, t.*member, ctx); },
              [member](const T& t, WriteContext& ctx) {
                  return FieldCodec<V>::write(t.*member, ctx);
+             },
+             [member](const T& from, T& to, CopyContext& ctx) {
+                 copyMember(from.*member, to.*member, ctx);
              }});
         return *this;
     }
@@ -86,12 +90,21 @@ class FieldTable {
         return out;
     }
 
+    // Every field of `source` into `target`, in the order a read of what write() gives sets
+    // them (by name), so that setters that depend on each other see the same sequence.
+    void copy(const T& source, T& target, CopyContext& ctx) const {
+        for (std::size_t i : byName_) {
+            ctx.field = fields_[i].name.c_str();
+            fields_[i].copy(source, target, ctx);
+        }
+        ctx.field = nullptr;
+    }
+
   private:
     template <class V>
     FieldTable& property(std::string name, std::function<V(const T&)> get,
                          std::function<void(T&, V)> set, std::optional<FieldRange> range) {
-        fields_.push_back(
-            {std::move(name), "",
+        add({std::move(name), "",
              [set, range](T& t, const Json& j, ReadContext& ctx) {
                  if (skipsNull<V>(j)) return;
                  V v{};
@@ -101,7 +114,12 @@ class FieldTable {
                  }
                  set(t, std::move(v));
              },
-             [get](const T& t, WriteContext& ctx) { return FieldCodec<V>::write(get(t), ctx); }});
+             [get](const T& t, WriteContext& ctx) { return FieldCodec<V>::write(get(t), ctx); },
+             [get, set](const T& from, T& to, CopyContext& ctx) {
+                 V v{};
+                 copyMember(get(from), v, ctx);
+                 set(to, std::move(v));
+             }});
         return *this;
     }
 
@@ -111,6 +129,14 @@ class FieldTable {
         ctx.fail(rangeMessage<V>(range) + (j.is_number() ? ", not " + excerpt(j) : ""));
     }
 
+    void add(Field f) {
+        fields_.push_back(std::move(f));
+        byName_.push_back(fields_.size() - 1);
+        std::sort(byName_.begin(), byName_.end(), [this](std::size_t a, std::size_t b) {
+            return fields_[a].name < fields_[b].name;
+        });
+    }
+
     const Field* find(const std::string& name) const {
         for (const Field& f : fields_) {
             if (f.name == name) return &f;
@@ -118,6 +144,7 @@ class FieldTable {
         return nullptr;
     }
     std::vector<Field> fields_;
+    std::vector<std::size_t> byName_;
 };
 
 // Reads a plain record with defaults for missing members.
@@ -152,6 +179,16 @@ requires(HasFieldTable<V> && !std::is_base_of_v<Component, V>) struct FieldCodec
         FieldTable<V> table;
         V::fields(table);
         return table.write(v, ctx);
+    }
+    static void copy(const V& from, V& to, CopyContext& ctx) {
+        static const FieldTable<V> table = [] {
+            FieldTable<V> t;
+            V::fields(t);
+            return t;
+        }();
+        const char* field = ctx.field;
+        table.copy(from, to, ctx);
+        ctx.field = field;
     }
 };
 

@@ -63,6 +63,15 @@ SceneObject* ObjectReader::build(const Json& object, SceneObject* parent) {
 }
 
 void ObjectReader::buildScene(const Json& scene) {
+    beginScene(scene);
+    BuildScope scope(runtime_);
+    while (buildNext()) {
+    }
+    finishScene();
+    if (scope.end()) finish(roots_);
+}
+
+void ObjectReader::beginScene(const Json& scene) {
     if (!scene.is_object()) ctx_.fail("expected a scene object");
     for (auto it = scene.begin(); it != scene.end(); ++it) {
         if (it.key() != "objects" && it.key() != "name") {
@@ -75,13 +84,19 @@ void ObjectReader::buildScene(const Json& scene) {
         ctx_.member = "objects";
         ctx_.fail("expected an array");
     }
-    BuildScope scope(runtime_);
-    if (objects != scene.end()) {
-        for (const Json& o : *objects) roots_.emplace_back(&readObject(o, nullptr));
-    }
+    sceneObjects_ = objects != scene.end() ? &*objects : nullptr;
+    nextObject_ = 0;
+}
+
+bool ObjectReader::buildNext() {
+    if (!sceneObjects_ || nextObject_ >= sceneObjects_->size()) return false;
+    roots_.emplace_back(&readObject((*sceneObjects_)[nextObject_++], nullptr));
+    return true;
+}
+
+void ObjectReader::finishScene() {
     for (auto& fix : ctx_.fixups) fix();
     checkWorldPlacements();
-    if (scope.end()) finish(roots_);
 }
 
 // Placements that are each in range can still compose, through deep nesting, to a world

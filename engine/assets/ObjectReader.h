@@ -23,6 +23,14 @@ class ObjectReader {
     // A scene file: {"objects": [...]}, built into the runtime's active scene.
     void buildScene(const Json& scene);
 
+    // The same a root object at a time, within builds of the caller's: begin with the file
+    // (which must outlive the reading), build the next root until there is none, then finish
+    // (references resolved). Nothing is activated: the caller activates the roots.
+    void beginScene(const Json& scene);
+    bool buildNext();
+    void finishScene();
+    const std::vector<ObjectRef>& roots() const { return roots_; }
+
   private:
     SceneObject& readObject(const Json& j, SceneObject* parent);
     SceneObject& readTemplateUse(const Json& j, SceneObject* parent);
@@ -37,6 +45,8 @@ class ObjectReader {
     std::map<std::string, ObjectRef> ids_;
     std::vector<ObjectRef> roots_;
     ObjectRef top_;  // the first object made, removed again when reading fails
+    const Json* sceneObjects_ = nullptr;
+    std::size_t nextObject_ = 0;
     static constexpr int kMaxTemplateDepth = 16;
     int templateDepth_ = 0;  // templates used within templates above this reader
 };

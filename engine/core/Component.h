@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/CallArg.h"
 #include "engine/core/SlotTable.h"
 #include "engine/core/Task.h"
@@ -24,6 +25,8 @@ class Component {
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
+    static void* operator new(std::size_t size) { return BlockPool::take(size); }
+    static void operator delete(void* block, std::size_t size) { BlockPool::give(block, size); }
 
     SceneObject& object() const { return *object_; }
     // The object's transform, marked as changed (see SceneObject::transform).

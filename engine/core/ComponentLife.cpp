@@ -55,35 +55,51 @@ void ComponentLife::updateTicks(Component& c) {
     }
 }
 
+// The walks below visit handles to what was there when each step began, taken in storage the
+// runtime keeps, so that a walk allocates nothing once that storage has grown: a creation step
+// may add components or children, and a step may take others away.
 void ComponentLife::activate(SceneObject& root) {
     if (!root.activeInHierarchy()) return;
-    // Walk a snapshot: a creation step may add components or children.
-    std::vector<Ref<Component>> comps;
+    Runtime& rt = root.runtime();
+    auto& comps = rt.lifeComponents_;
+    const std::size_t first = comps.size();
     for (auto& c : root.components_) comps.emplace_back(c.get());
-    for (auto& ref : comps) {
-        if (Component* c = ref.get()) {
+    const std::size_t end = comps.size();
+    for (std::size_t i = first; i < end; ++i) {
+        if (Component* c = comps[i].get()) {
             awaken(*c);
             enable(*c);
         }
     }
-    std::vector<ObjectRef> kids;
+    comps.resize(first);
+    auto& kids = rt.lifeObjects_;
+    const std::size_t from = kids.size();
     for (auto& child : root.children_) kids.emplace_back(child.get());
-    for (auto& ref : kids) {
-        if (SceneObject* child = ref.get(); child && child->active_) activate(*child);
+    const std::size_t to = kids.size();
+    for (std::size_t i = from; i < to; ++i) {
+        if (SceneObject* child = kids[i].get(); child && child->active_) activate(*child);
     }
+    kids.resize(from);
 }
 
 void ComponentLife::deactivate(SceneObject& root) {
-    std::vector<Ref<Component>> comps;
+    Runtime& rt = root.runtime();
+    auto& comps = rt.lifeComponents_;
+    const std::size_t first = comps.size();
     for (auto& c : root.components_) comps.emplace_back(c.get());
-    for (auto& ref : comps) {
-        if (Component* c = ref.get()) disable(*c);
+    const std::size_t end = comps.size();
+    for (std::size_t i = first; i < end; ++i) {
+        if (Component* c = comps[i].get()) disable(*c);
     }
-    std::vector<ObjectRef> kids;
+    comps.resize(first);
+    auto& kids = rt.lifeObjects_;
+    const std::size_t from = kids.size();
     for (auto& child : root.children_) kids.emplace_back(child.get());
-    for (auto& ref : kids) {
-        if (SceneObject* child = ref.get()) deactivate(*child);
+    const std::size_t to = kids.size();
+    for (std::size_t i = from; i < to; ++i) {
+        if (SceneObject* child = kids[i].get()) deactivate(*child);
     }
+    kids.resize(from);
 }
 
 void ComponentLife::teardown(Component& c) {

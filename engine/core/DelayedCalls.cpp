@@ -24,27 +24,32 @@ bool DelayedCalls::pending(SlotId owner, const std::string& method) const {
                        [&](const Entry& e) { return e.owner == owner && e.method == method; });
 }
 
-std::vector<DelayedCalls::Due> DelayedCalls::takeDue(const Time& time) {
-    std::vector<Entry> due;
+void DelayedCalls::takeDue(const Time& time, std::vector<Due>& out) {
+    out.clear();
+    due_.clear();
     auto isDue = [&](const Entry& e) {
         return e.frame < time.frameCount() && e.due <= time.gameTime() + 1e-9;
     };
     for (const Entry& e : entries_) {
-        if (isDue(e)) due.push_back(e);
+        if (isDue(e)) due_.push_back(e);
     }
+    if (due_.empty()) return;
     std::erase_if(entries_, isDue);
-    std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
+    std::sort(due_.begin(), due_.end(), [](const Entry& a, const Entry& b) {
         return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
     });
-    std::vector<Due> out;
-    for (const Entry& e : due) {
+    for (const Entry& e : due_) {
         out.push_back({e.owner, e.method});
         if (e.interval > 0.0) {
             entries_.push_back({e.owner, e.method, e.due + e.interval, e.interval,
                                 time.frameCount(), ++sequence_});
         }
     }
-    return out;
+}
+
+void DelayedCalls::reserve(std::size_t calls) {
+    entries_.reserve(calls);
+    due_.reserve(calls);
 }
 
 }  // namespace pw

@@ -22,9 +22,11 @@ class DelayedCalls {
         SlotId owner;
         std::string method;
     };
-    // Takes the calls due now, in due-time order (ties in the order they were made); repeating
-    // calls are re-armed.
-    std::vector<Due> takeDue(const Time& time);
+    // Takes the calls due now into `out` (in place of its contents), in due-time order (ties in
+    // the order they were made); repeating calls are re-armed.
+    void takeDue(const Time& time, std::vector<Due>& out);
+    // Room for this many pending calls.
+    void reserve(std::size_t calls);
 
   private:
     struct Entry {
@@ -36,6 +38,7 @@ class DelayedCalls {
         std::uint64_t sequence;
     };
     std::vector<Entry> entries_;
+    std::vector<Entry> due_;
     std::uint64_t sequence_ = 0;
 };
 

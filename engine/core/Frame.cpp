@@ -12,7 +12,11 @@
 //  5. Delayed calls that are due in game time, in due order.
 //  6. Tasks whose waits are over.
 //  7. End of frame: objects and components destroyed during the frame go (their tasks and
-//     delayed calls end with them), then a scene load requested during the frame happens.
+//     delayed calls end with them), then a scene load requested during the frame happens. A load
+//     makes room in the engine's pooled and reserved storage for as many objects again as the
+//     scenes hold, and so does the end of the frame after it, once the new scene's first runs
+//     have made what they make: play within that room allocates nothing. Without a load, a
+//     slice of a scene being prepared for its load is built (made, never started).
 //
 // Components created during a phase get their creation step at once and take part in the
 // phases from the next frame on (a first run comes before their first tick). A component enabled
@@ -22,6 +26,7 @@
 #include <algorithm>
 
 #include "engine/core/ComponentLife.h"
+#include "engine/core/PreparedScene.h"
 #include "engine/core/Runtime.h"
 
 namespace pw {
@@ -87,7 +92,8 @@ void Runtime::frameTicks() {
 }
 
 void Runtime::runDelayedCalls() {
-    for (auto& due : delayed_.takeDue(time_)) {
+    delayed_.takeDue(time_, dueCalls_);
+    for (const DelayedCalls::Due& due : dueCalls_) {
         if (Component* c = componentSlots_.get(due.owner)) c->invokeCall(due.method);
     }
 }
@@ -113,15 +119,23 @@ void Runtime::flushDestroyed() {
             o->detach();
         }
     }
-    std::erase_if(moved_, [this](SlotId id) { return objectSlots_.get(id) == nullptr; });
+    auto gone = [this](SlotId id) { return objectSlots_.get(id) == nullptr; };
+    std::erase_if(moved_, gone);
+    std::erase_if(reparented_, gone);
 }
 
 void Runtime::endFrame() {
     flushDestroyed();
+    if (roomDue_) {
+        roomDue_ = false;
+        makeRoom();
+    }
     if (pendingLoad_ >= 0) {
         int index = pendingLoad_;
         pendingLoad_ = -1;
         loadSceneNow(index);
+    } else if (prepared_ && !prepared_->built) {
+        prepareSlice(false);
     }
 }
 

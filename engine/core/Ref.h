@@ -27,11 +27,13 @@ class Ref {
     template <class U>
     requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : id_(other.slot()) {}
 
+    // A handle is only ever made from a T (or narrowed by cast, which checks), and a slot's
+    // generation moves on when its target goes, so a live target is a T.
     T* get() const {
         if constexpr (std::is_base_of_v<SceneObject, T>) {
             return static_cast<T*>(lookupObject(id_));
         } else {
-            return dynamic_cast<T*>(lookupComponent(id_));
+            return static_cast<T*>(lookupComponent(id_));
         }
     }
 

@@ -1,8 +1,10 @@
 #include "engine/core/Runtime.h"
 
+#include "engine/assets/ObjectCopier.h"
 #include "engine/assets/ObjectReader.h"
-#include "engine/assets/ObjectWriter.h"
 #include "engine/core/ComponentLife.h"
+#include "engine/core/PreparedScene.h"
+#include "engine/log/TraceEvent.h"
 #include "engine/media/HeadlessAudio.h"
 #include "engine/media/HeadlessCapture.h"
 #include "engine/media/Media.h"
@@ -48,6 +50,7 @@ Runtime::Runtime()
       physicsWorld_(std::make_unique<PhysicsWorld>(*this)),
       audio_(std::make_unique<HeadlessAudio>(trace_)),
       capture_(std::make_unique<HeadlessCapture>()),
+      copier_(std::make_unique<ObjectCopier>(*this)),
       kept_(std::make_unique<Scene>()),
       active_(std::make_unique<Scene>()),
       previous_(gCurrent),
@@ -58,7 +61,7 @@ Runtime::Runtime()
     host_.setTrace(&trace_);
     trace_.setFrameSource([this] { return time_.frameCount(); });
     time_.onScaleChanged = [this](double v) {
-        if (trace_.enabled()) trace_.write("timescale", {{"value", v}});
+        if (trace_.enabled()) TraceEvent(trace_, "timescale")("value", v);
     };
     setStore(std::move(store_));
     setPhysics(physicsWorld_.get());
@@ -68,6 +71,7 @@ Runtime::Runtime()
 }
 
 Runtime::~Runtime() {
+    dropPrepared();
     unloadScene(*active_);
     unloadScene(*kept_);
     gCurrent = previous_;
@@ -93,7 +97,7 @@ void Runtime::beginClick(Button& button) {
 void Runtime::setStore(std::unique_ptr<SettingsStore> store) {
     store_ = std::move(store);
     store_->setWriteObserver([this](const std::string& key, int value) {
-        if (trace_.enabled()) trace_.write("store", {{"key", key}, {"value", value}});
+        if (trace_.enabled()) TraceEvent(trace_, "store")("key", key)("value", value);
     });
 }
 
@@ -114,22 +118,27 @@ void Runtime::noteMoved(SceneObject& object) {
     moved_.push_back(object.slot_);
 }
 
+void Runtime::noteReparented(SceneObject& object) {
+    if (object.reparented_) return;
+    object.reparented_ = true;
+    reparented_.push_back(object.slot_);
+}
+
 SceneObject& Runtime::createObject(const std::string& name, SceneObject* parent) {
     auto object = std::make_unique<SceneObject>(*this, name);
     SceneObject& ref = *object;
     if (parent) {
         parent->adopt(std::move(object), parent->childCount());
     } else {
-        object->scene_ = active_.get();
-        active_->roots.push_back(std::move(object));
+        Scene* scene = rootsGoTo_ ? rootsGoTo_ : active_.get();
+        object->scene_ = scene;
+        scene->roots.push_back(std::move(object));
     }
     return ref;
 }
 
 SceneObject* Runtime::instantiate(const SceneObject& original, SceneObject* parent) {
-    Json data = ObjectWriter::copyOf(original, registry_);
-    ObjectReader reader(*this, "copy of " + original.name());
-    return reader.build(data, parent);
+    return copier_->copy(original, parent);
 }
 
 SceneObject* Runtime::instantiateResource(const std::string& resourcePath, SceneObject* parent) {

@@ -27,6 +27,8 @@ namespace pw {
 
 class AudioOutput;
 class Button;
+class ObjectCopier;
+struct PreparedScene;
 class PhysicsWorld;
 class ScreenCapture;
 
@@ -94,6 +96,11 @@ class Runtime {
     // Loads at the end of the current frame (between frames: at once).
     void requestSceneLoad(int buildIndex);
     void loadSceneNow(int buildIndex);
+    // Builds the scene of that build index ahead, a slice at the end of each frame, without
+    // starting any of it, so that its load, when asked for, only swaps it in. Preparing another
+    // scene, or loading another, drops it; so does an error in its file, which its load then
+    // reports as it would have.
+    void prepareSceneLoad(int buildIndex);
     const Scene* activeScene() const { return active_.get(); }
     Signal<const Scene&> sceneLoaded;
 
@@ -141,9 +148,21 @@ class Runtime {
     void queueFirstRun(Component& component) { firstRunQueue_.push_back(RunPlace::of(component)); }
     // Takes back the first run of a component that stopped being live before having it.
     void dequeueFirstRun(Component& component);
-    // Counts the changes of parents in the scenes' hierarchies.
-    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
-    void noteHierarchyChange() { ++hierarchyVersion_; }
+    // Objects moved to another parent since the physics last looked.
+    void noteReparented(SceneObject& object);
+    // Visits each of those objects that still exists, then forgets them all.
+    template <class Visit>
+    void takeReparented(Visit&& visit) {
+        if (reparented_.empty()) return;
+        reparentedSpare_.swap(reparented_);
+        for (SlotId id : reparentedSpare_) {
+            if (SceneObject* o = objectSlots_.get(id)) o->reparented_ = false;
+        }
+        for (SlotId id : reparentedSpare_) {
+            if (SceneObject* o = objectSlots_.get(id)) visit(*o);
+        }
+        reparentedSpare_.clear();
+    }
     // Objects whose transforms were handed out for change since the physics last looked.
     void noteMoved(SceneObject& object);
     // Visits each of those objects that still exists, then forgets them all.
@@ -165,6 +184,7 @@ class Runtime {
     bool building() const { return building_ > 0; }
 
   private:
+    friend class ComponentLife;
     void beginFrame(double realSeconds);
     void physicsSteps();
     void firstRuns();
@@ -172,6 +192,16 @@ class Runtime {
     void runDelayedCalls();
     void endFrame();
     void flushDestroyed();
+    // Builds the prepared scene on until it is whole or the slice's time is up (never with
+    // `whole`); false when it failed and was dropped.
+    bool prepareSlice(bool whole);
+    void dropPrepared();
+    // Swaps the prepared scene in as the load of that build index; false when there is none.
+    bool loadPrepared(int buildIndex);
+    void finishLoad(int buildIndex, const std::string& name);
+    // Room in pooled and reserved storage for as many objects, components, registrations, tasks
+    // and delayed calls again as the runtime holds, so that play within that allocates nothing.
+    void makeRoom();
     void unloadScene(Scene& scene);
 
     Time time_;
@@ -188,6 +218,7 @@ class Runtime {
     std::unique_ptr<PhysicsWorld> physicsWorld_;
     std::unique_ptr<AudioOutput> audio_;
     std::unique_ptr<ScreenCapture> capture_;
+    std::unique_ptr<ObjectCopier> copier_;
     SlotTable<SceneObject> objectSlots_;
     SlotTable<Component> componentSlots_;
     TaskScheduler tasks_;
@@ -197,7 +228,10 @@ class Runtime {
     std::vector<std::string> buildList_;
     std::unique_ptr<Scene> kept_;
     std::unique_ptr<Scene> active_;
+    std::unique_ptr<PreparedScene> prepared_;
+    Scene* rootsGoTo_ = nullptr;  // where new roots go while a prepared scene is built
     int pendingLoad_ = -1;
+    bool roomDue_ = false;  // a scene loaded: room is made again once its first runs are over
     bool inFrame_ = false;
     int clicks_ = 0;
     int building_ = 0;
@@ -206,9 +240,14 @@ class Runtime {
     TickList frameTicks_{&Component::inFrameTicks_};
     std::vector<RunPlace> firstRunQueue_;
     std::vector<HostMessage> inbox_;
-    std::uint64_t hierarchyVersion_ = 0;
+    std::vector<SlotId> reparented_;
+    std::vector<SlotId> reparentedSpare_;
     std::vector<SlotId> moved_;
     std::vector<SlotId> movedSpare_;
+    // Storage for the walks of activation (ComponentLife).
+    std::vector<Ref<Component>> lifeComponents_;
+    std::vector<ObjectRef> lifeObjects_;
+    std::vector<DelayedCalls::Due> dueCalls_;
     std::vector<ObjectRef> doomedObjects_;
     std::vector<Ref<Component>> doomedComponents_;
     Runtime* previous_ = nullptr;

@@ -70,11 +70,13 @@ void SceneObject::setSiblingIndex(int index) {
     }
 }
 
+// Searched from the end: objects made or moved last, the ones most often moved again, stand
+// there.
 std::unique_ptr<SceneObject> SceneObject::detach() {
     auto& list = parent_ ? parent_->children_ : scene_->roots;
-    auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
+    auto it = std::find_if(list.rbegin(), list.rend(), [this](auto& p) { return p.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
-    list.erase(it);
+    list.erase(std::next(it).base());
     parent_ = nullptr;
     return self;
 }
@@ -105,7 +107,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
         scene->roots.push_back(std::move(self));
         refreshActiveInHierarchy();
     }
-    runtime_.noteHierarchyChange();
+    runtime_.noteReparented(*this);
     markMoved();
     if (keepWorld) {
         glm::vec3 parentScale = parent_ ? parent_->transform_.lossyScale() : glm::vec3(1.0f);

@@ -4,8 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/CallArg.h"
 #include "engine/core/Component.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SlotTable.h"
 #include "engine/core/Transform.h"
 
@@ -22,6 +24,8 @@ class SceneObject {
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
     ~SceneObject();
+    static void* operator new(std::size_t size) { return BlockPool::take(size); }
+    static void operator delete(void* block, std::size_t size) { BlockPool::give(block, size); }
 
     Runtime& runtime() const { return runtime_; }
     Scene* scene() const { return scene_; }
@@ -70,7 +74,9 @@ class SceneObject {
     Component& attach(std::unique_ptr<Component> component);
     // Removes a component at the end of the frame.
     void removeComponent(Component& component);
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    using ComponentList =
+        std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+    const ComponentList& components() const { return components_; }
 
     template <class T>
     T* getComponent() const {
@@ -128,12 +134,13 @@ class SceneObject {
     bool active_ = true;
     bool activeInHierarchy_ = true;
     bool moved_ = false;
+    bool reparented_ = false;
     SlotId slot_;
     Transform transform_{*this};
     Scene* scene_ = nullptr;
     SceneObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ObjectList children_;
+    ComponentList components_;
 };
 
 }  // namespace pw

@@ -38,6 +38,14 @@ class SlotTable {
         free_.push_back(id.index);
     }
 
+    // Slots made so far, in use or free.
+    std::size_t size() const { return slots_.size(); }
+    // Room for this many slots.
+    void reserve(std::size_t slots) {
+        slots_.reserve(slots);
+        free_.reserve(slots);
+    }
+
     T* get(SlotId id) const {
         if (id.index >= slots_.size()) return nullptr;
         const Slot& slot = slots_[id.index];

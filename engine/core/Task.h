@@ -2,6 +2,8 @@
 #include <coroutine>
 #include <exception>
 
+#include "engine/core/BlockPool.h"
+
 namespace pw {
 
 // What a suspended task waits for before the scheduler resumes it.
@@ -18,6 +20,10 @@ class Task {
     struct promise_type {
         TaskWait wait;
         std::exception_ptr error;
+
+        // Task frames come from the block pool.
+        static void* operator new(std::size_t size) { return BlockPool::take(size); }
+        static void operator delete(void* frame, std::size_t size) { BlockPool::give(frame, size); }
 
         Task get_return_object() { return Task(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -22,6 +22,7 @@ class TaskScheduler {
     // Resumes every task whose wait is over; tasks started meanwhile wait for the next frame.
     void resumeDue(const Time& time);
     std::size_t size() const { return tasks_.size(); }
+    void reserve(std::size_t tasks) { tasks_.reserve(tasks); }
 
   private:
     struct Entry {

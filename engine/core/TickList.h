@@ -32,6 +32,11 @@ class TickList {
 
     void add(Component& component);
     void remove(Component& component);
+    // Room for this many members.
+    void reserve(std::size_t members) {
+        entries_.reserve(members);
+        joining_.reserve(members);
+    }
 
     template <class Visit>
     void walk(const SlotTable<Component>& slots, Visit&& visit) {

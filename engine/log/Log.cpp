@@ -2,12 +2,13 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Trace.h"
+#include "engine/log/TraceEvent.h"
 
 namespace pw {
 
 void Log::write(const std::string& line) {
     if (sink_) sink_(line);
-    if (trace_ && trace_->enabled()) trace_->write("log", {{"text", line}});
+    if (trace_ && trace_->enabled()) TraceEvent(*trace_, "log")("text", line);
 }
 
 bool Log::enabled() const {

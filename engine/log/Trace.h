@@ -28,8 +28,13 @@ class Trace {
     Signal<const TraceJson&> written;
 
   private:
+    friend class TraceEvent;
+    std::uint64_t frameNow() const { return frame_ ? frame_() : 0; }
+    void writeLine(const std::string& line);
+
     std::ostream* out_ = nullptr;
     std::function<std::uint64_t()> frame_;
+    std::string line_;  // a TraceEvent's line, kept for its storage
 };
 
 }  // namespace pw

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assets/FieldTable.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 
 namespace pw {
@@ -38,7 +39,9 @@ class Animator : public Component {
     Parameter* slot(const std::string& name, Kind kind);
     const Parameter* find(const std::string& name, Kind kind) const;
 
-    std::map<std::string, Parameter, std::less<>> parameters_;
+    std::map<std::string, Parameter, std::less<>,
+             PoolAllocator<std::pair<const std::string, Parameter>>>
+        parameters_;
 };
 
 }  // namespace pw

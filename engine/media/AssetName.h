@@ -36,6 +36,7 @@ struct FieldCodec<AssetName<Kind>> {
     static Json write(const AssetName<Kind>& v, WriteContext&) {
         return v.empty() ? Json(nullptr) : Json(v.name);
     }
+    static void copy(const AssetName<Kind>& from, AssetName<Kind>& to, CopyContext&) { to = from; }
 };
 
 }  // namespace pw

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/log/Trace.h"
+#include "engine/log/TraceEvent.h"
 #include "engine/media/AudioSource.h"
 
 namespace pw {
@@ -29,11 +30,14 @@ double tidy(float v) {
 
 void HeadlessAudio::apply(Op op, const AudioSource& source) {
     if (!trace_.enabled()) return;
-    TraceJson clip = source.clip.empty() ? TraceJson(nullptr) : TraceJson(source.clip.name);
-    trace_.write("audio", {{"op", opName(op)},
-                           {"clip", clip},
-                           {"volume", tidy(source.volume)},
-                           {"pitch", tidy(source.pitch)}});
+    TraceEvent event(trace_, "audio");
+    event("op", opName(op));
+    if (source.clip.empty()) {
+        event.null("clip");
+    } else {
+        event("clip", source.clip.name);
+    }
+    event("volume", tidy(source.volume))("pitch", tidy(source.pitch));
 }
 
 }  // namespace pw

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/FieldTable.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/media/AssetName.h"
 #include "engine/ui/Color.h"
@@ -24,7 +25,7 @@ struct TextureProperty {
 class Material : public Component {
   public:
     Color color{1.0f};
-    std::vector<TextureProperty> textures;
+    std::vector<TextureProperty, PoolAllocator<TextureProperty>> textures;
 
     void setTexture(const std::string& property, const Texture& texture);
     // The texture of a property; empty when the property is unset.

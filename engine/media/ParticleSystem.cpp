@@ -9,6 +9,16 @@
 #include "engine/ui/Canvas.h"
 
 namespace pw {
+namespace {
+
+constexpr int kMostReserved = 4096;
+
+}  // namespace
+
+// Room for the most particles it may hold, so that plays allocate nothing.
+void ParticleSystem::onFirstRun() {
+    particles_.reserve(static_cast<std::size_t>(std::clamp(maxParticles, 0, kMostReserved)));
+}
 
 void ParticleSystem::play() {
     playing_ = true;

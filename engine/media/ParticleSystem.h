@@ -66,6 +66,7 @@ class ParticleSystem : public Component {
     static void fields(FieldTable<ParticleSystem>& t);
 
   protected:
+    void onFirstRun() override;
     void onFrame() override;
 
   private:

@@ -18,9 +18,16 @@ class RayFilter : public btCollisionWorld::RayResultCallback {
   public:
     RayFilter(LayerMask mask, bool hitTriggers) : mask_(mask), hitTriggers_(hitTriggers) {}
 
+    // Entries whose colliders all lie on layers outside the mask are passed over before Bullet
+    // tests the ray against their shapes.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return hitTriggers_ || !static_cast<const BulletEntry*>(object->getUserPointer())->trigger;
+        auto* entry = static_cast<const BulletEntry*>(object->getUserPointer());
+        if (!hitTriggers_ && entry->trigger) return false;
+        for (const BulletPart& part : entry->parts) {
+            if (const Collider* c = part.collider.get(); c && passes(*c)) return true;
+        }
+        return false;
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
@@ -28,9 +35,7 @@ class RayFilter : public btCollisionWorld::RayResultCallback {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         const BulletPart* part = entry->partAt(child);
         Collider* collider = part ? part->collider.get() : nullptr;
-        if (!collider || !(mask_ & layerBit(collider->object().layer()))) {
-            return m_closestHitFraction;
-        }
+        if (!collider || !passes(*collider)) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
         hit = part->collider;
@@ -44,6 +49,8 @@ class RayFilter : public btCollisionWorld::RayResultCallback {
     btVector3 normal;
 
   private:
+    bool passes(const Collider& c) const { return (mask_ & layerBit(c.object().layer())) != 0; }
+
     LayerMask mask_;
     bool hitTriggers_;
 };
@@ -52,7 +59,6 @@ class RayFilter : public btCollisionWorld::RayResultCallback {
 
 std::optional<RayHit> BulletScene::raycast(const Ray& ray, float maxDistance, LayerMask mask,
                                            bool hitTriggers) {
-    flush();
     float length = glm::length(ray.direction);
     if (!(length > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
     float reach = std::min(maxDistance, kFarthest);

@@ -1,7 +1,6 @@
 #include "engine/physics/BulletScene.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/core/Finite.h"
 #include "engine/core/SceneObject.h"
@@ -62,6 +61,9 @@ struct PairFilter : btOverlapFilterCallback {
 };
 
 constexpr float kMinMass = 1e-4f;
+// A dynamic body slower than this, in metres and radians a second, is at rest.
+constexpr float kRestSpeed = 0.05f;
+constexpr float kRestTurn = 0.05f;
 
 // A centre scaled beyond a float (by a scale composed from deep nesting) sits on the object.
 BulletPart makePart(Collider& collider, std::uint64_t id) {
@@ -71,13 +73,6 @@ BulletPart makePart(Collider& collider, std::uint64_t id) {
 }
 
 }  // namespace
-
-// Which entries the registered components call for: each body with its solid colliders, and
-// the colliders that stand alone (fixed ones and triggers) with the body they belong to.
-struct BulletScene::Assignment {
-    std::map<std::uint64_t, std::vector<Collider*>> solids;
-    std::vector<std::pair<Collider*, std::uint64_t>> singles;
-};
 
 const BulletPart* BulletEntry::partAt(int childIndex) const {
     if (!compound) return parts.empty() ? nullptr : &parts[0];
@@ -104,207 +99,132 @@ BulletScene::BulletScene()
 }
 
 BulletScene::~BulletScene() {
-    for (auto& e : bodyEntries_) erase(*e);
-    for (auto& e : singleEntries_) erase(*e);
-}
-
-void BulletScene::add(Collider& collider, std::uint64_t id) {
-    colliders_.push_back({Ref<Collider>(collider), id});
-    dirty_ = true;
-}
-
-void BulletScene::add(Rigidbody& body, std::uint64_t id) {
-    bodies_.push_back({Ref<Rigidbody>(body), id});
-    dirty_ = true;
-}
-
-void BulletScene::removeCollider(std::uint64_t id) {
-    std::erase_if(colliders_, [id](const ColliderRecord& r) { return r.id == id; });
-    dirty_ = true;
-}
-
-void BulletScene::removeBody(std::uint64_t id) {
-    std::erase_if(bodies_, [id](const BodyRecord& r) { return r.id == id; });
-    dirty_ = true;
-}
-
-void BulletScene::flush() {
-    if (!dirty_) return;
-    dirty_ = false;
-    Assignment wanted;
-    for (const ColliderRecord& r : colliders_) {
-        Collider* c = r.collider.get();
-        if (!c) continue;
-        Rigidbody* body = c->attachedRigidbody();
-        std::uint64_t owner = body ? body->physicsId_ : 0;
-        if (owner && !c->isTrigger) {
-            wanted.solids[owner].push_back(c);
-        } else {
-            wanted.singles.emplace_back(c, owner);
-        }
+    for (BulletEntry* e : bodyEntries_) {
+        if (e) erase(*e);
     }
-    settleBodies(wanted);
-    settleSingles(wanted);
-    indexStale_ = true;
+    for (BulletEntry* e : singleEntries_) erase(*e);
 }
 
-void BulletScene::prepareFollow(std::uint64_t hierarchy) {
-    if (!indexStale_ && hierarchy == indexedHierarchy_) return;
-    indexStale_ = false;
-    indexedHierarchy_ = hierarchy;
-    index();
-}
-
-void BulletScene::index() {
-    std::fill(firstOn_.begin(), firstOn_.end(), nullptr);
-    std::fill(carriers_.begin(), carriers_.end(), Carrier{});
-    auto chain = [this](BulletEntry& e) {
-        e.nextOnObject = nullptr;
-        const SceneObject* object = e.object.get();
-        if (!object) return;
-        const SlotId id = slotOf(*object);
-        if (id.index >= firstOn_.size()) firstOn_.resize(id.index + 1, nullptr);
-        e.nextOnObject = firstOn_[id.index];
-        firstOn_[id.index] = &e;
-        for (const SceneObject* o = object; o; o = o->parent()) {
-            const SlotId at = slotOf(*o);
-            if (at.index >= carriers_.size()) carriers_.resize(at.index + 1);
-            if (carriers_[at.index].object == at) break;  // and so are the ones above it
-            carriers_[at.index].object = at;
-        }
-    };
-    for (auto& e : bodyEntries_) chain(*e);
-    for (auto& e : singleEntries_) chain(*e);
-}
-
-BulletScene::Carrier* BulletScene::carrier(const SceneObject& object) {
-    const SlotId id = slotOf(object);
-    if (id.index >= carriers_.size() || carriers_[id.index].object != id) return nullptr;
-    return &carriers_[id.index];
-}
-
-// Keeps the entries whose parts are unchanged and rebuilds the others, so that a body keeps
-// its velocity when colliders come and go.
-void BulletScene::settleBodies(const Assignment& wanted) {
-    std::map<std::uint64_t, std::unique_ptr<BulletEntry>> old;
-    for (auto& e : bodyEntries_) old[e->owner] = std::move(e);
-    bodyEntries_.clear();
-    static const std::vector<Collider*> kNone;
-    for (const BodyRecord& r : bodies_) {
-        Rigidbody* body = r.body.get();
-        if (!body) continue;
-        auto solids = wanted.solids.find(r.id);
-        const std::vector<Collider*>& parts =
-            solids == wanted.solids.end() ? kNone : solids->second;
-        std::unique_ptr<BulletEntry> entry;
-        if (auto it = old.find(r.id); it != old.end()) {
-            entry = std::move(it->second);
-            old.erase(it);
-            bool same =
-                std::equal(parts.begin(), parts.end(), entry->parts.begin(), entry->parts.end(),
-                           [](Collider* c, const BulletPart& p) { return c->physicsId_ == p.id; });
-            if (!same) {
-                btVector3 velocity = entry->rigid().getLinearVelocity();
-                discard(*entry);
-                entry = makeBody(*body, r.id, parts);
-                entry->rigid().setLinearVelocity(velocity);
-            }
-        } else {
-            entry = makeBody(*body, r.id, parts);
-        }
-        bodyEntries_.push_back(std::move(entry));
+void BulletScene::reserveAsMuchAgain(std::size_t objectSlots) {
+    auto again = [](auto& list) { list.reserve(2 * list.size()); };
+    again(colliders_);
+    again(bodies_);
+    freeColliders_.reserve(colliders_.capacity());
+    freeBodies_.reserve(bodies_.capacity());
+    const std::size_t live = bodyEntries_.size() + singleEntries_.size();
+    entries_.reserve(2 * live);
+    spare_.reserve(2 * live);
+    while (entries_.size() < 2 * live) {
+        entries_.push_back(std::make_unique<BulletEntry>());
+        entries_.back()->parts.reserve(1);
+        spare_.push_back(entries_.back().get());
     }
-    for (auto& [id, entry] : old) discard(*entry);
+    bodyEntries_.reserve(2 * bodyEntries_.size());
+    singleEntries_.reserve(2 * singleEntries_.size());
+    awake_.reserve(2 * live);
+    touched_.reserve(bodies_.capacity());
+    following_.reserve(bodies_.capacity());
+    moving_.reserve(bodies_.capacity());
+    for (auto* list : {&newColliders_, &leavingColliders_, &suspects_, &singlesWanted_}) {
+        list->reserve(colliders_.capacity());
+    }
+    for (auto* list : {&newBodies_, &leavingBodies_, &changedBodies_, &rebuilds_}) {
+        list->reserve(bodies_.capacity());
+    }
+    doomedBodies_.reserve(bodies_.capacity());
+    doomedSingles_.reserve(colliders_.capacity());
+    reparented_.reserve(objectSlots);
+    walk_.reserve(objectSlots);
+    firstOn_.reserve(objectSlots);
+    carriers_.reserve(objectSlots);
 }
 
-void BulletScene::settleSingles(const Assignment& wanted) {
-    std::map<std::uint64_t, std::unique_ptr<BulletEntry>> old;
-    for (auto& e : singleEntries_) old[e->parts[0].id] = std::move(e);
-    singleEntries_.clear();
-    for (auto [collider, owner] : wanted.singles) {
-        std::uint64_t id = collider->physicsId_;
-        auto it = old.find(id);
-        if (it != old.end() && it->second->owner == owner &&
-            it->second->trigger == collider->isTrigger) {
-            singleEntries_.push_back(std::move(it->second));
-            old.erase(it);
-            continue;
-        }
-        Rigidbody* body = owner ? collider->attachedRigidbody() : nullptr;
-        singleEntries_.push_back(makeSingle(*collider, id, body));
+// An entry from the spare ones, or a new one.
+BulletEntry& BulletScene::makeEntry() {
+    if (spare_.empty()) {
+        entries_.push_back(std::make_unique<BulletEntry>());
+        return *entries_.back();
     }
-    for (auto& [id, entry] : old) discard(*entry);
-}
-
-std::unique_ptr<BulletEntry> BulletScene::makeBody(Rigidbody& body, std::uint64_t id,
-                                                   const std::vector<Collider*>& solids) {
-    auto e = std::make_unique<BulletEntry>();
-    e->isBody = true;
-    e->owner = id;
-    e->body = Ref<Component>(body);
-    e->bodyObject = ObjectRef(body.object());
-    e->object = e->bodyObject;
-    e->synced = worldPoseOf(body.object());
-    for (Collider* c : solids) e->parts.push_back(makePart(*c, c->physicsId_));
-    btCollisionShape* shape = nullptr;
-    if (e->parts.size() == 1 && &solids[0]->object() == &body.object() &&
-        e->parts[0].offset == glm::vec3(0.0f)) {
-        shape = e->parts[0].shape.get();
-    } else {
-        e->compound = std::make_unique<btCompoundShape>(true, static_cast<int>(solids.size()));
-        glm::quat toBody = glm::inverse(e->synced.rotation);
-        for (std::size_t i = 0; i < solids.size(); ++i) {
-            WorldPose at = worldPoseOf(solids[i]->object());
-            glm::vec3 centre = at.position + at.rotation * e->parts[i].offset;
-            e->compound->addChildShape(
-                toBt(toBody * at.rotation, toBody * (centre - e->synced.position)),
-                e->parts[i].shape.get());
-        }
-        shape = e->compound.get();
-    }
-    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, shape);
-    auto rigid = std::make_unique<btRigidBody>(info);
-    rigid->setWorldTransform(toBt(e->synced.rotation, e->synced.position));
-    rigid->setInterpolationWorldTransform(rigid->getWorldTransform());
-    rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    rigid->setUserPointer(e.get());
-    e->bullet = std::move(rigid);
-    configureBody(*e, body);
-    insert(*e);
+    BulletEntry& e = *spare_.back();
+    spare_.pop_back();
     return e;
 }
 
-std::unique_ptr<BulletEntry> BulletScene::makeSingle(Collider& collider, std::uint64_t id,
-                                                     Rigidbody* owner) {
-    auto e = std::make_unique<BulletEntry>();
-    e->trigger = collider.isTrigger;
-    e->owner = owner ? owner->physicsId_ : 0;
-    if (owner) {
-        e->body = Ref<Component>(owner);
-        e->bodyObject = ObjectRef(owner->object());
+BulletEntry& BulletScene::makeBody(Rigidbody& body, std::uint64_t id,
+                                   const std::vector<Collider*>& solids) {
+    BulletEntry& e = makeEntry();
+    e.isBody = true;
+    e.owner = id;
+    e.id = id;
+    e.body = Ref<Component>(body);
+    e.bodyObject = ObjectRef(body.object());
+    e.object = e.bodyObject;
+    e.synced = worldPoseOf(body.object());
+    for (Collider* c : solids) e.parts.push_back(makePart(*c, c->physicsId_));
+    btCollisionShape* shape = nullptr;
+    if (e.parts.size() == 1 && &solids[0]->object() == &body.object() &&
+        e.parts[0].offset == glm::vec3(0.0f)) {
+        shape = e.parts[0].shape.get();
+    } else {
+        // A tree of the children's bounds pays only with several children.
+        const bool tree = solids.size() > 1;
+        e.compound = std::make_unique<btCompoundShape>(tree, static_cast<int>(solids.size()));
+        glm::quat toBody = glm::inverse(e.synced.rotation);
+        for (std::size_t i = 0; i < solids.size(); ++i) {
+            WorldPose at = worldPoseOf(solids[i]->object());
+            glm::vec3 centre = at.position + at.rotation * e.parts[i].offset;
+            e.compound->addChildShape(
+                toBt(toBody * at.rotation, toBody * (centre - e.synced.position)),
+                e.parts[i].shape.get());
+        }
+        shape = e.compound.get();
     }
-    e->object = ObjectRef(collider.object());
-    e->synced = worldPoseOf(collider.object());
-    e->parts.push_back(makePart(collider, id));
+    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, shape);
+    auto rigid = std::make_unique<btRigidBody>(info);
+    rigid->setWorldTransform(toBt(e.synced.rotation, e.synced.position));
+    rigid->setInterpolationWorldTransform(rigid->getWorldTransform());
+    rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    rigid->setUserPointer(&e);
+    e.bullet = std::move(rigid);
+    configureBody(e, body);
+    insert(e);
+    link(e);
+    return e;
+}
+
+BulletEntry& BulletScene::makeSingle(Collider& collider, std::uint64_t id, Rigidbody* owner) {
+    BulletEntry& e = makeEntry();
+    e.trigger = collider.isTrigger;
+    e.owner = owner ? owner->physicsId_ : 0;
+    e.id = id;
+    if (owner) {
+        e.body = Ref<Component>(owner);
+        e.bodyObject = ObjectRef(owner->object());
+    }
+    e.object = ObjectRef(collider.object());
+    e.synced = worldPoseOf(collider.object());
+    e.parts.push_back(makePart(collider, id));
     auto object = std::make_unique<btCollisionObject>();
-    object->setCollisionShape(e->parts[0].shape.get());
+    object->setCollisionShape(e.parts[0].shape.get());
     int flags = object->getCollisionFlags();
-    if (e->trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (owner)
         flags =
             (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
     object->setCollisionFlags(flags);
-    const WorldPose& p = e->synced;
-    object->setWorldTransform(toBt(p.rotation, p.position + p.rotation * e->parts[0].offset));
-    object->setUserPointer(e.get());
-    e->bullet = std::move(object);
-    wake(*e);
-    insert(*e);
+    const WorldPose& p = e.synced;
+    object->setWorldTransform(toBt(p.rotation, p.position + p.rotation * e.parts[0].offset));
+    object->setUserPointer(&e);
+    e.bullet = std::move(object);
+    wake(e);
+    insert(e);
+    link(e);
     return e;
 }
 
 // Mass, kinematic flag and rotation lock as the component has them now. A kinematic body sleeps
-// once it stops; a dynamic one never does.
+// once it stops; a dynamic one once it has been all but still for two seconds, until something
+// touches it or it is given a command.
 void BulletScene::configureBody(BulletEntry& e, Rigidbody& body) {
     btRigidBody& rigid = e.rigid();
     btVector3 inertia(0.0f, 0.0f, 0.0f);
@@ -317,8 +237,10 @@ void BulletScene::configureBody(BulletEntry& e, Rigidbody& body) {
         wake(e);
     } else {
         forget(e);
-        rigid.forceActivationState(DISABLE_DEACTIVATION);
-        float mass = std::max(body.mass, kMinMass);
+        rigid.setSleepingThresholds(kRestSpeed, kRestTurn);
+        rigid.forceActivationState(ACTIVE_TAG);
+        rigid.setDeactivationTime(0.0f);
+        float mass = std::max(body.mass.get(), kMinMass);
         if (!e.parts.empty()) rigid.getCollisionShape()->calculateLocalInertia(mass, inertia);
         rigid.setMassProps(mass, inertia);
         rigid.setCollisionFlags(rigid.getCollisionFlags() &
@@ -329,9 +251,29 @@ void BulletScene::configureBody(BulletEntry& e, Rigidbody& body) {
     e.kinematic = body.isKinematic;
     e.mass = body.mass;
     e.freezeRotation = body.freezeRotation;
+    if (e.kinematic) {
+        unlistMoving(e);
+    } else {
+        listMoving(e);
+    }
+}
+
+void BulletScene::listMoving(BulletEntry& e) {
+    if (e.movingPlace < moving_.size() && moving_[e.movingPlace] == &e) return;
+    e.movingPlace = moving_.size();
+    moving_.push_back(&e);
+}
+
+void BulletScene::unlistMoving(BulletEntry& e) {
+    if (e.movingPlace >= moving_.size() || moving_[e.movingPlace] != &e) return;
+    BulletEntry* last = moving_.back();
+    moving_[e.movingPlace] = last;
+    last->movingPlace = e.movingPlace;
+    moving_.pop_back();
 }
 
 void BulletScene::insert(BulletEntry& e) {
+    if (e.outOfWorld()) return;
     if (e.isBody) {
         world_->addRigidBody(&e.rigid(), groupOf(e), maskOf(e));
     } else {
@@ -340,6 +282,7 @@ void BulletScene::insert(BulletEntry& e) {
 }
 
 void BulletScene::erase(BulletEntry& e) {
+    if (e.outOfWorld()) return;
     if (e.isBody) {
         world_->removeRigidBody(&e.rigid());
     } else {
@@ -347,14 +290,77 @@ void BulletScene::erase(BulletEntry& e) {
     }
 }
 
+// Out of the world, the lists and the index; its Bullet objects go, the entry waits for reuse.
 void BulletScene::discard(BulletEntry& e) {
     erase(e);
     forget(e);
+    unlink(e);
+    if (e.isBody) unlistMoving(e);
+    e.bullet.reset();
+    e.compound.reset();
+    e.parts.clear();
+    e.body.reset();
+    e.bodyObject.reset();
+    e.object.reset();
+    e.isBody = e.trigger = e.kinematic = e.stirred = false;
+    e.owner = e.id = 0;
+    spare_.push_back(&e);
 }
 
 void BulletScene::forget(BulletEntry& e) {
     if (e.awake) std::erase(awake_, &e);
     e.awake = false;
+}
+
+// The follow index: each entry is chained on the slot of the object it follows, and that object
+// and every one above it carry it.
+void BulletScene::link(BulletEntry& e) {
+    const SceneObject* object = e.object.get();
+    if (!object) return;
+    const std::uint32_t at = slotOf(*object).index;
+    if (at >= firstOn_.size()) firstOn_.resize(at + 1, nullptr);
+    e.chain = at;
+    e.prevOnObject = nullptr;
+    e.nextOnObject = firstOn_[at];
+    if (e.nextOnObject) e.nextOnObject->prevOnObject = &e;
+    firstOn_[at] = &e;
+    carry(*object, true);
+}
+
+void BulletScene::unlink(BulletEntry& e) {
+    if (e.prevOnObject) {
+        e.prevOnObject->nextOnObject = e.nextOnObject;
+    } else if (e.chain < firstOn_.size() && firstOn_[e.chain] == &e) {
+        firstOn_[e.chain] = e.nextOnObject;
+    }
+    if (e.nextOnObject) e.nextOnObject->prevOnObject = e.prevOnObject;
+    e.prevOnObject = e.nextOnObject = nullptr;
+}
+
+BulletScene::Carrier& BulletScene::carrierSlot(const SceneObject& object) {
+    const SlotId id = slotOf(object);
+    if (id.index >= carriers_.size()) carriers_.resize(id.index + 1);
+    Carrier& c = carriers_[id.index];
+    if (c.object != id) c = {id, std::nullopt};
+    return c;
+}
+
+BulletScene::Carrier* BulletScene::carrier(const SceneObject& object) {
+    const SlotId id = slotOf(object);
+    if (id.index >= carriers_.size() || carriers_[id.index].object != id) return nullptr;
+    return &carriers_[id.index];
+}
+
+// A new entry was put in step with its object as the object is now, which need not be where an
+// object above it was when it was last followed; every carrier on the way up forgets that.
+// Without `stale` the walk stops at the first object that already carries: so do those above.
+void BulletScene::carry(const SceneObject& object, bool stale) {
+    for (const SceneObject* o = &object; o; o = o->parent()) {
+        Carrier* known = carrier(*o);
+        if (known && !stale) return;
+        Carrier& c = known ? *known : carrierSlot(*o);
+        if (stale) c.placed.reset();
+    }
 }
 
 }  // namespace pw

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/Finite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletMath.h"
@@ -13,10 +15,14 @@ constexpr glm::vec3 kZero{0.0f};
 }  // namespace
 
 // An object whose placement is as it was when its entries were last put in step with it has
-// nothing below it to move: what moved below it was marked, and is followed, on its own.
+// nothing below it to move: what moved below it was marked, and is followed, on its own. An
+// object that moved to another parent is marked as moved too, so its new parent and those above
+// it learn here that they carry it.
 void BulletScene::follow(const SceneObject& moved) {
     Carrier* c = carrier(moved);
     if (!c) return;
+    if (const SceneObject* parent = moved.parent()) carry(*parent, false);
+    c = carrier(moved);
     WorldPose pose = worldPoseOf(moved);
     if (c->placed && c->placed->samePose(pose)) return;
     followTree(moved, *c, pose);
@@ -52,24 +58,51 @@ void BulletScene::place(BulletEntry& e, const WorldPose& pose) {
         e.bullet->setWorldTransform(
             toBt(pose.rotation, pose.position + pose.rotation * e.parts[0].offset));
     }
-    if (!e.isBody || e.kinematic) wake(e);
+    if (!e.isBody || e.kinematic) {
+        wake(e);
+    } else {
+        e.rigid().activate(true);
+    }
 }
 
 void BulletScene::step(double seconds, const glm::vec3& gravity) {
-    flush();
     if (bodyEntries_.empty() && singleEntries_.empty()) return;  // an empty world stays as it is
+    ++steps_;
     following_.clear();
-    for (auto& e : bodyEntries_) {
-        if (Rigidbody* body = e->rigidbody()) applyBody(*e, *body, gravity);
+    // Bodies whose switches changed leave and rejoin the Bullet world: by registration, as a
+    // look at every body in turn would have them.
+    std::sort(touched_.begin(), touched_.end());
+    touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
+    std::sort(touched_.begin(), touched_.end(),
+              [this](std::uint32_t a, std::uint32_t b) { return bodies_[a].id < bodies_[b].id; });
+    for (std::uint32_t slot : touched_) {
+        BodyRecord& r = bodies_[slot];
+        r.touched = false;
+        if (r.id != 0 && !r.leaving && r.entry) applyBody(*r.entry, gravity);
+    }
+    touched_.clear();
+    for (std::size_t i = 0; i < moving_.size(); ++i) {
+        BulletEntry& e = *moving_[i];
+        if (e.applied != steps_) applyBody(e, gravity);
+        e.wasActive = e.rigid().isActive();
     }
     world_->stepSimulation(static_cast<btScalar>(seconds), 0);
     for (BulletEntry* e : following_) followBody(*e);
+    // A dynamic body's object follows it while it moves, and once more as it comes to rest; one
+    // that a moving body woke moves again.
+    for (BulletEntry* e : moving_) {
+        if (e->wasActive || e->rigid().isActive()) followBody(*e);
+    }
     sleepUnstirred();
 }
 
 // The switches read now, then the commands given since the last step. A kinematic body that is
 // given none is left alone.
-void BulletScene::applyBody(BulletEntry& e, Rigidbody& body, const glm::vec3& gravity) {
+void BulletScene::applyBody(BulletEntry& e, const glm::vec3& gravity) {
+    Rigidbody* given = e.rigidbody();
+    if (!given) return;
+    Rigidbody& body = *given;
+    e.applied = steps_;
     if (body.isKinematic != e.kinematic || body.mass != e.mass ||
         body.freezeRotation != e.freezeRotation) {
         erase(e);
@@ -83,10 +116,14 @@ void BulletScene::applyBody(BulletEntry& e, Rigidbody& body, const glm::vec3& gr
     if (e.kinematic && !body.newVelocity_ && !body.moveTarget_ && body.impulse_ == kZero) return;
     btRigidBody& rigid = e.rigid();
     if (!e.kinematic) {
-        rigid.setGravity(body.useGravity ? toBt(gravity) : btVector3(0.0f, 0.0f, 0.0f));
+        const btVector3 pull = body.useGravity ? toBt(gravity) : btVector3(0.0f, 0.0f, 0.0f);
+        if (rigid.getGravity() != pull) {
+            rigid.setGravity(pull);
+            rigid.activate(true);
+        }
         if (body.newVelocity_) rigid.setLinearVelocity(toBt(*body.newVelocity_));
         if (body.impulse_ != kZero) rigid.applyCentralImpulse(toBt(body.impulse_));
-        following_.push_back(&e);
+        if (body.newVelocity_ || body.impulse_ != kZero) rigid.activate(true);
     }
     if (body.moveTarget_) {
         btTransform t = rigid.getWorldTransform();
@@ -97,6 +134,7 @@ void BulletScene::applyBody(BulletEntry& e, Rigidbody& body, const glm::vec3& gr
             following_.push_back(&e);
         } else {
             rigid.setInterpolationWorldTransform(t);
+            rigid.activate(true);
         }
     }
     body.newVelocity_.reset();
@@ -115,12 +153,14 @@ void BulletScene::followBody(BulletEntry& e) {
     transform.setPosition(fromBt(t.getOrigin()));
     if (!e.kinematic) {
         transform.setRotation(fromBt(t.getRotation()));
-        body->velocity_ = fromBt(e.rigid().getLinearVelocity());
+        body->velocity_ =
+            e.rigid().isActive() ? fromBt(e.rigid().getLinearVelocity()) : glm::vec3(0.0f);
     }
     e.synced = worldPoseOf(*object);
 }
 
 void BulletScene::wake(BulletEntry& e) {
+    if (e.outOfWorld()) return;
     e.stirred = true;
     e.bullet->forceActivationState(ACTIVE_TAG);
     e.bullet->setDeactivationTime(0.0f);

@@ -16,8 +16,11 @@ inline constexpr FieldRange kExtentRange{0.0, 1e4};
 // A solid or trigger volume of a scene object. It belongs to the nearest body on its object or
 // above it (none while that body is disabled); without one it is fixed in place and follows its
 // object's transform. Enabling and disabling take effect in the physics world at the next step
-// or ray cast; the shape, the trigger flag and the body it belongs to are taken then, so a
-// change to them shows once the collider, or any collider or body, is enabled or disabled.
+// or ray cast. The body it belongs to is looked up then, and again at the next step or ray cast
+// after a body on its object or above it is enabled or disabled, or its object or one above it
+// moves to another parent. The shape and the trigger flag are taken whenever the collider joins
+// the world or a body anew, or the colliders of its body change; a change to them alone shows
+// once the collider is enabled again.
 class Collider : public Component {
   public:
     bool isTrigger = false;
@@ -42,7 +45,8 @@ class Collider : public Component {
   private:
     friend class PhysicsWorld;
     friend class BulletScene;
-    std::uint64_t physicsId_ = 0;  // registration in the world; 0 while not registered
+    std::uint64_t physicsId_ = 0;    // registration in the world; 0 while not registered
+    std::uint32_t physicsSlot_ = 0;  // where the world keeps that registration
 };
 
 }  // namespace pw

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+
 #include "engine/physics/BulletScene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,7 +19,7 @@ void PhysicsWorld::add(Collider& collider) {
 }
 
 void PhysicsWorld::remove(Collider& collider) {
-    scene_->removeCollider(collider.physicsId_);
+    scene_->remove(collider);
     collider.physicsId_ = 0;
 }
 
@@ -27,20 +29,29 @@ void PhysicsWorld::add(Rigidbody& body) {
 }
 
 void PhysicsWorld::remove(Rigidbody& body) {
-    scene_->removeBody(body.physicsId_);
+    scene_->remove(body);
     body.physicsId_ = 0;
+}
+
+void PhysicsWorld::touch(Rigidbody& body) {
+    scene_->touch(body);
+}
+
+void PhysicsWorld::settle() {
+    runtime_.takeReparented([this](SceneObject& o) { scene_->reparented(o); });
+    scene_->flush();
 }
 
 std::optional<RayHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance, LayerMask mask,
                                             TriggerHits triggers) {
     bool hitTriggers =
         triggers == TriggerHits::Global ? raysHitTriggers_ : triggers == TriggerHits::Collide;
+    settle();
     return scene_->raycast(ray, maxDistance, mask, hitTriggers);
 }
 
 void PhysicsWorld::simulate(double seconds) {
-    scene_->flush();
-    scene_->prepareFollow(runtime_.hierarchyVersion());
+    settle();
     runtime_.takeMoved([this](const SceneObject& moved) { scene_->follow(moved); });
     scene_->step(seconds, gravity_);
     scene_->overlaps(found_);
@@ -57,8 +68,19 @@ void PhysicsWorld::deliverContacts() {
     delivering_.clear();
 }
 
+void PhysicsWorld::reserveAsMuchAgain(std::size_t objectSlots) {
+    scene_->reserveAsMuchAgain(objectSlots);
+    // Every collider in a contact at once, with room to spare.
+    const std::size_t contacts = 2 * scene_->colliders();
+    found_.reserve(contacts);
+    began_.reserve(contacts);
+    delivering_.reserve(contacts);
+    tracker_.reserve(contacts);
+    listeners_.reserve(64);
+}
+
 PhysicsCensus PhysicsWorld::census() {
-    scene_->flush();
+    settle();
     return censusOf(scene_->world());
 }
 
@@ -72,15 +94,18 @@ void PhysicsWorld::notify(const Ref<Collider>& self, const ObjectRef& bodyObject
     if (SceneObject* body = bodyObject.get(); body && body != &own) tell(*body, other);
 }
 
+// The components present now, through handles kept in storage of the world's own (a handler
+// may add components, which are not told, or take others away, which are then passed over).
 void PhysicsWorld::tell(SceneObject& object, const Ref<Collider>& other) {
-    std::vector<Ref<Component>> components;
-    for (auto& c : object.components()) components.emplace_back(c.get());
-    for (const Ref<Component>& ref : components) {
-        Component* c = ref.get();
+    const std::size_t from = listeners_.size();
+    for (auto& c : object.components()) listeners_.emplace_back(c.get());
+    for (std::size_t i = from; i < listeners_.size(); ++i) {
+        Component* c = listeners_[i].get();
         Collider* collider = other.get();
-        if (!collider) return;
+        if (!collider) break;
         if (c && c->isActiveAndEnabled()) c->onTriggerEnter(*collider);
     }
+    listeners_.resize(from);
 }
 
 }  // namespace pw

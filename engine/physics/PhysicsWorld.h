@@ -60,6 +60,10 @@ class PhysicsWorld : public PhysicsStepper {
     // What the simulation holds now, bodies and colliders enabled or disabled since included.
     PhysicsCensus census();
 
+    // Room for as many bodies and colliders again as there are now, for contacts of them all,
+    // with objects in slots up to `objectSlots`.
+    void reserveAsMuchAgain(std::size_t objectSlots);
+
   private:
     friend class Collider;
     friend class Rigidbody;
@@ -67,9 +71,11 @@ class PhysicsWorld : public PhysicsStepper {
     void remove(Collider& collider);
     void add(Rigidbody& body);
     void remove(Rigidbody& body);
-    static void notify(const Ref<Collider>& self, const ObjectRef& bodyObject,
-                       const Ref<Collider>& other);
-    static void tell(SceneObject& object, const Ref<Collider>& other);
+    void touch(Rigidbody& body);
+    // Hands the objects moved to another parent to the Bullet side and settles registrations.
+    void settle();
+    void notify(const Ref<Collider>& self, const ObjectRef& bodyObject, const Ref<Collider>& other);
+    void tell(SceneObject& object, const Ref<Collider>& other);
 
     Runtime& runtime_;
     std::unique_ptr<BulletScene> scene_;
@@ -80,6 +86,7 @@ class PhysicsWorld : public PhysicsStepper {
     std::vector<Overlap> found_;
     std::vector<Overlap> began_;
     std::vector<Overlap> delivering_;
+    std::vector<Ref<Component>> listeners_;
 };
 
 }  // namespace pw

@@ -13,4 +13,8 @@ void Rigidbody::onDisable() {
     runtime().physics().remove(*this);
 }
 
+void Rigidbody::switched() {
+    if (physicsId_ != 0) runtime().physics().touch(*this);
+}
+
 }  // namespace pw

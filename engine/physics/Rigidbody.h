@@ -6,6 +6,7 @@
 #include "engine/assets/FieldTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Finite.h"
+#include "engine/physics/BodySwitch.h"
 
 namespace pw {
 
@@ -15,23 +16,31 @@ namespace pw {
 // applied at the next physics step; a command whose value is not finite is ignored.
 class Rigidbody : public Component {
   public:
-    float mass = 1.0f;  // kilograms, 0 to 1e6; tiny values count as the smallest mass
-    bool useGravity = true;
-    bool isKinematic = false;
-    bool freezeRotation = false;  // contacts never turn the body; scripts still can
+    using Switch = BodySwitch<bool, Rigidbody>;
+    // Kilograms, 0 to 1e6; tiny values count as the smallest mass.
+    BodySwitch<float, Rigidbody> mass{*this, 1.0f};
+    Switch useGravity{*this, true};
+    Switch isKinematic{*this, false};
+    Switch freezeRotation{*this, false};  // contacts never turn the body; scripts still can
 
     // Velocity as of the last step, or as set since.
     glm::vec3 velocity() const { return newVelocity_.value_or(velocity_); }
     void setVelocity(const glm::vec3& v) {
-        if (allFinite(v)) newVelocity_ = v;
+        if (!allFinite(v)) return;
+        newVelocity_ = v;
+        switched();
     }
     // An instant change of momentum: the velocity changes by impulse / mass at the next step.
     void addImpulse(const glm::vec3& impulse) {
-        if (allFinite(impulse_ + impulse)) impulse_ += impulse;
+        if (!allFinite(impulse_ + impulse)) return;
+        impulse_ += impulse;
+        switched();
     }
     // Moves the body to a world position at the next step, then simulates from there.
     void movePosition(const glm::vec3& world) {
-        if (allFinite(world)) moveTarget_ = world;
+        if (!allFinite(world)) return;
+        moveTarget_ = world;
+        switched();
     }
 
     static void fields(FieldTable<Rigidbody>& t) {
@@ -48,7 +57,13 @@ class Rigidbody : public Component {
   private:
     friend class PhysicsWorld;
     friend class BulletScene;
-    std::uint64_t physicsId_ = 0;  // registration in the world; 0 while not registered
+    template <class, class>
+    friend class BodySwitch;
+    // A switch changed or a command came: the world looks at the body at its next step.
+    void switched();
+
+    std::uint64_t physicsId_ = 0;    // registration in the world; 0 while not registered
+    std::uint32_t physicsSlot_ = 0;  // where the world keeps that registration
     glm::vec3 velocity_{0.0f};
     std::optional<glm::vec3> newVelocity_;
     glm::vec3 impulse_{0.0f};

@@ -23,6 +23,10 @@ class TriggerTracker {
     // Takes every overlap after a step (any order, repeats allowed; sorted in place) and puts
     // in `began` those that did not overlap after the step before, ordered by their ids.
     void update(std::vector<Overlap>& overlaps, std::vector<Overlap>& began);
+    void reserve(std::size_t pairs) {
+        current_.reserve(pairs);
+        next_.reserve(pairs);
+    }
 
   private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;

@@ -19,6 +19,10 @@ struct FieldCodec<Sprite> {
     static Json write(const Sprite& v, WriteContext&) {
         return v.empty() ? Json(nullptr) : Json(v.name);
     }
+    static void copy(const Sprite& from, Sprite& to, CopyContext&) {
+        to = {};
+        to.name = from.name;
+    }
 };
 
 // A picture widget, optionally filled only in part (fill amount 0 to 1).

@@ -114,6 +114,64 @@ TEST(Scenes, FindSkipsInactiveObjectsButFindAnyDoesNot) {
     EXPECT_EQ(f.rt.findAny("Canvas/Title")->name(), "Title");
 }
 
+// A scene built ahead over frames is made but not started: its objects are out of sight and its
+// components get no moments until its load, which then goes as a load that reads the file would,
+// references resolved and run order after the components already there.
+TEST(Scenes, PreparedSceneStartsOnlyAtItsLoadAsADirectLoadWould) {
+    auto play = [](bool prepare) {
+        SceneFixture f;
+        f.rt.start(1);
+        if (prepare) f.rt.prepareSceneLoad(0);
+        for (int i = 0; i < 3; ++i) f.rt.runFrame(0.01);
+        EXPECT_EQ(f.rt.find("Keeper"), nullptr) << "prepared objects are out of sight";
+        // A prepared load builds nothing more from the file.
+        if (prepare) f.assets.write("scenes/First.json", "not a scene");
+        SceneObject& late = f.rt.createObject("Late");
+        late.addComponent<Recorder>("X");
+        f.rt.keepAcrossLoads(late);
+        EXPECT_EQ(f.take(), (std::vector<std::string>{"X.create", "X.enable"}))
+            << "nothing prepared has started";
+        f.rt.requestSceneLoad(0);
+        f.rt.runFrame(0.01);
+        auto* link = f.rt.find("Link")->getComponent<Linker>();
+        EXPECT_TRUE(link->target && link->target->path() == "Canvas/Title");
+        EXPECT_TRUE(link->label && link->label->text == "Hello");
+        return f.take();
+    };
+    const std::vector<std::string> direct = play(false);
+    EXPECT_EQ(direct,
+              (std::vector<std::string>{"K.create", "K.enable", "L.create", "L.enable", "X.first",
+                                        "K.first", "L.first", "X.frame", "K.frame", "L.frame"}));
+    EXPECT_EQ(play(true), direct);
+}
+
+// A bad file found while preparing is reported by the load, as a load that reads it reports it;
+// a load of another scene drops the prepared one.
+TEST(Scenes, PreparedSceneErrorsComeWithItsLoadAndAnotherLoadDropsIt) {
+    SceneFixture f;
+    f.assets.write("scenes/Second.json", R"({"objects": [{"name": "Other", "pos": "up"}]})");
+    f.rt.start(0);
+    f.rt.prepareSceneLoad(1);
+    f.rt.runFrame(0.01);
+    f.rt.runFrame(0.01);
+    EXPECT_FALSE(f.rt.building());
+    try {
+        f.rt.requestSceneLoad(1);
+        FAIL() << "no error";
+    } catch (const AssetError& e) {
+        EXPECT_NE(std::string(e.what()).find("Second.json"), std::string::npos) << e.what();
+    }
+
+    SceneFixture g;
+    g.rt.start(1);
+    g.rt.prepareSceneLoad(0);
+    for (int i = 0; i < 3; ++i) g.rt.runFrame(0.01);
+    g.take();
+    g.rt.requestSceneLoad(1);
+    EXPECT_EQ(g.rt.activeScene()->name, "Second");
+    EXPECT_TRUE(g.take().empty()) << "the prepared components never started, so never end";
+}
+
 struct BadFile {
     const char* scene;
     const char* message;

@@ -106,5 +106,53 @@ TEST_F(AtRest, ASleepingKinematicPlankStillCarriesAFallingBall) {
     EXPECT_NEAR(ball.transform().position().y, 0.6f, 0.03f);
 }
 
+// A dynamic ball dropped on a floor, left to settle for longer than it takes to come to rest.
+struct Settled : PhysicsFixture {
+    static constexpr int kSettle = 250;  // five seconds
+
+    Settled() {
+        box(object("Floor", {0, -0.5f, 0}), {20, 1, 20});
+        steps(kSettle);
+    }
+    Rigidbody& settledBall(const std::string& name, glm::vec3 at) {
+        Rigidbody& b = ball(name, at);
+        steps(kSettle);
+        return b;
+    }
+};
+
+TEST_F(Settled, ABodyAtRestSleepsAndACommandWakesIt) {
+    Rigidbody& b = settledBall("Ball", {0, 0.5f, 0});
+    EXPECT_EQ(rt.physics().census().awake, 0) << "the ball at rest sleeps";
+    EXPECT_EQ(b.velocity(), glm::vec3(0.0f));
+    b.addImpulse({2, 0, 0});
+    steps(5);
+    EXPECT_GT(b.transform().position().x, 0.1f);
+    EXPECT_GT(b.velocity().x, 1.0f);
+}
+
+// From the step in which it is woken on, the struck body's object is where the body is: a ray
+// from the side meets the ball's surface half a unit beyond its object's centre.
+TEST_F(Settled, ASleepingBodyHitByAMovingOneIsPushedAndItsObjectFollows) {
+    Rigidbody& resting = settledBall("Resting", {0, 0.5f, 0});
+    Rigidbody& rolling = ball("Rolling", {-3, 0.5f, 0});
+    rolling.setVelocity({6, 0, 0});
+    for (int i = 0; i < 50; ++i) {
+        steps(1);
+        std::optional<RayHit> side = rt.physics().raycast({{10, 0.5f, 0}, {-1, 0, 0}});
+        ASSERT_TRUE(side.has_value());
+        EXPECT_NEAR(side->point.x, resting.transform().position().x + 0.5f, 5e-3f) << i;
+    }
+    EXPECT_GT(resting.transform().position().x, 0.5f);
+}
+
+TEST_F(Settled, ASleepingBodyMovedByItsObjectWakesThere) {
+    Rigidbody& b = settledBall("Ball", {0, 0.5f, 0});
+    b.transform().setPosition({4, 3, 0});
+    steps(60);
+    EXPECT_NEAR(b.transform().position().x, 4.0f, 1e-3f);
+    EXPECT_NEAR(b.transform().position().y, 0.5f, 0.05f) << "it fell back onto the floor";
+}
+
 }  // namespace
 }  // namespace pw::test
