@@ -49,7 +49,9 @@ async function floorVisit(browser) {
 }
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-const browser = await puppeteer.launch({
+// A browser of its own for each round: after a few contexts closed with a service worker still
+// running, Chromium's next context fails ("Session with given id not found").
+const launch = () => puppeteer.launch({
   executablePath: process.env.PW_CHROMIUM ?? '/usr/bin/chromium',
   headless: true,
   args: ['--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'],
@@ -57,8 +59,13 @@ const browser = await puppeteer.launch({
 try {
   const page = [], floor = [];
   for (let i = 0; i < rounds; i++) {
-    page.push(await firstVisit(browser, startServer, site, phone, '?level=1'));
-    floor.push(await floorVisit(browser));
+    const browser = await launch();
+    try {
+      page.push(await firstVisit(browser, startServer, site, phone, '?level=1'));
+      floor.push(await floorVisit(browser));
+    } finally {
+      await browser.close();
+    }
     console.log(`round ${i + 1}: page ${(page[i].bytes / 1024).toFixed(0)} KB, first frame ` +
                 `${page[i].firstFrameMs.toFixed(0)} ms; floor ${(floor[i].bytes / 1024).toFixed(0)} KB ` +
                 `in ${floor[i].firstFrameMs.toFixed(0)} ms`);
@@ -69,6 +76,5 @@ try {
               `under 1.2 MB); first frame ${pt.toFixed(0)} ms (${(pt / ft).toFixed(2)}x the floor's ` +
               `${ft.toFixed(0)} ms, goal within 1500 ms)`);
 } finally {
-  await browser.close();
   rmSync(floorSite, { recursive: true, force: true });
 }
