@@ -248,6 +248,8 @@ void addBalanceOptions(CLI::App& balance, BalanceOptions& b) {
                     "18446744073709551615; default: 1")
         ->option_text("S")
         ->check(wholeNumber<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max() - 1000));
+}
+
 void addInspectOptions(CLI::App& inspect, InspectOptions& o) {
     inspect.add_option("TRACE", o.trace, "A trace written by run --trace or play --trace")
         ->option_text("(required)")
