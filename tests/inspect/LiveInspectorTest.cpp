@@ -18,7 +18,7 @@
 namespace pw::test {
 namespace {
 
-constexpr int kFrames = 2400;  // level 1 and the start of level 2, with their adverts
+constexpr int kFrames = 4800;  // levels 1 and 2, with their adverts
 
 // The autopilot plays from level 1 on the simulated network; with `lines`, the inspector reads
 // the game every frame as an open overlay does. Returns the trace.
