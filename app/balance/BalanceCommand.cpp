@@ -38,8 +38,8 @@ std::string answerJob(const std::string& line) {
         }
         return steps.dump();
     }
-    TrialSpec spec{job["level"], job["speed"], modelNamed(job["model"]), job["seed"]};
-    TrialResult r = runTrial(spec);
+    TrialSetup setup{job["level"], job["speed"], modelNamed(job["model"]), job["seed"]};
+    TrialResult r = runTrial(setup);
     return Json{{"outcome", outcomeName(r.outcome)},
                 {"race", r.raceSeconds},
                 {"bricks", r.bricksLeft},

@@ -166,14 +166,14 @@ class TrialWatch {
 
 }  // namespace
 
-TrialResult runTrial(const TrialSpec& spec) {
+TrialResult runTrial(const TrialSetup& setup) {
     Runtime rt;
-    rt.random().reseed(spec.seed);
+    rt.random().reseed(setup.seed);
     rt.platform().launchOptions["editor"] = {{"channel", "NONE"}};
     configureGame(rt, HostOptions{"none", {}});
-    rt.store().preset({{"speed", spec.speedLevel}});
-    rt.start(spec.level);
-    Autopilot player(rt, spec.seed, spec.model);
+    rt.store().preset({{"speed", setup.speedLevel}});
+    rt.start(setup.level);
+    Autopilot player(rt, setup.seed, setup.model);
     player.setMode(Autopilot::Mode::Steer);
     for (int i = 0; i < kFramesBeforePlay; ++i) {
         player.beforeFrame();

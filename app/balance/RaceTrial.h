@@ -9,7 +9,7 @@ namespace pw {
 
 // One race of the balance run: a level started directly at a speed level, played by a player
 // model from the play button until the runner's race is decided and every rival has finished.
-struct TrialSpec {
+struct TrialSetup {
     int level = 1;
     int speedLevel = 0;
     PlayerModel model;
@@ -34,7 +34,7 @@ struct TrialResult {
     int bricksTakenFromRunner = 0;
 };
 
-TrialResult runTrial(const TrialSpec& spec);
+TrialResult runTrial(const TrialSetup& setup);
 
 const char* outcomeName(TrialResult::Outcome outcome);
 
