@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ads/facade/QVRGlobal.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/ClampedSum.h"
+#include "engine/core/Runtime.h"
 #include "shell/HudWidgets.h"
 #include "shell/RewardedAdvert.h"
 #include "shell/canvasManager.h"

@@ -10,7 +10,7 @@ namespace pw {
 // The static entry points of the ad SDK for the game and the SDK's own buttons. Each finds the
 // one live ad manager (or tools object) at the moment of the call.
 class QVRGlobal {
-public:
+  public:
     static QVRResolve StartAds();
     // NONE when there is no manager.
     static Channel GetChannel();

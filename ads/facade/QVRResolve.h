@@ -8,7 +8,7 @@ namespace pw {
 // A request object with chainable operations, made by QVRGlobal::StartAds(). It holds no state;
 // each operation forwards to the live ad manager, and does nothing when there is none.
 class QVRResolve {
-public:
+  public:
     // Requests the placement `key`; either callback may be absent.
     QVRResolve& CallAds(const std::string& key, const Callback& callBack = {},
                         const Callback& failCallBack = {});
