@@ -250,7 +250,7 @@ void addBalanceOptions(CLI::App& balance, BalanceOptions& b) {
         ->check(wholeNumber<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max() - 1000));
 }
 
-void addInspectOptions(CLI::App& inspect, InspectOptions& o) {
+void addReviewOptions(CLI::App& inspect, ReviewOptions& o) {
     inspect.add_option("TRACE", o.trace, "A trace written by run --trace or play --trace")
         ->option_text("(required)")
         ->required();
@@ -332,7 +332,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
         "inspect",
         "Explains the advert requests of a trace: exit 0 without warnings, 3 with warnings, 2 "
         "for a trace it cannot read");
-    addInspectOptions(*inspect, cl.inspect);
+    addReviewOptions(*inspect, cl.inspect);
     app.require_subcommand(0, 1);
     try {
         app.parse(argc, argv);
@@ -367,7 +367,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
     } else if (balance->parsed()) {
         cl.command = CommandLine::Command::Balance;
     } else if (inspect->parsed()) {
-        cl.command = CommandLine::Command::Inspect;
+        cl.command = CommandLine::Command::Review;
     } else {
         out << app.help();
     }

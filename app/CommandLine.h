@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/inspect/InspectCommand.h"
+#include "app/adreview/ReviewCommand.h"
 
 namespace pw {
 
@@ -68,12 +68,12 @@ std::optional<std::string> traceClash(const std::filesystem::path& trace,
 
 struct CommandLine {
     // Exit: the command line was answered (help or version, status 0) or is bad (status 2).
-    enum class Command { Exit, Play, Run, Balance, Inspect } command = Command::Exit;
+    enum class Command { Exit, Play, Run, Balance, Review } command = Command::Exit;
     int exitStatus = 0;
     PlayOptions play;
     RunOptions run;
     BalanceOptions balance;
-    InspectOptions inspect;
+    ReviewOptions inspect;
 };
 
 // Parses the program's arguments. Help and version go to out; a bad command line is one line on

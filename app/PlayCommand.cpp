@@ -10,7 +10,7 @@
 #include "app/GameSetup.h"
 #include "app/PlayLoop.h"
 #include "app/QuitSignal.h"
-#include "app/inspect/LiveInspector.h"
+#include "app/adreview/LiveAdReview.h"
 #include "app/play/PlainView.h"
 #include "app/record/SessionRecorder.h"
 #include "engine/assets/JsonInput.h"
@@ -87,7 +87,7 @@ int playGame(const PlayOptions& options, const ViewOpener& openView) {
     }));
 
     // The window's advert inspector listens from start-up on; it outlives the window.
-    std::unique_ptr<LiveInspector> inspector;
+    std::unique_ptr<LiveAdReview> inspector;
     std::unique_ptr<GameWindow> window;
     ViewSettings settings{options.autopilot, ""};
     if (!options.headless) {
@@ -98,7 +98,7 @@ int playGame(const PlayOptions& options, const ViewOpener& openView) {
         if (window && !window->soundProblem().empty()) std::cerr << window->soundProblem() << "\n";
     }
     if (window) {
-        inspector = std::make_unique<LiveInspector>(rt);
+        inspector = std::make_unique<LiveAdReview>(rt);
         window->inspector().setSource([&inspector] { return inspector->lines(); });
     }
     // Beside a window the terminal only lists what happens; without one it is the game's view.

@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
                 return runScript(cl.run);
             case pw::CommandLine::Command::Balance:
                 return pw::runBalance(cl.balance);
-            case pw::CommandLine::Command::Inspect:
-                return pw::inspectTrace(cl.inspect, std::cout, std::cerr);
+            case pw::CommandLine::Command::Review:
+                return pw::reviewTrace(cl.inspect, std::cout, std::cerr);
         }
     } catch (const std::invalid_argument& e) {
         return fail(std::string("plankway: ") + e.what(), 2);

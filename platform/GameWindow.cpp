@@ -102,18 +102,18 @@ bool GameWindow::pump() {
     window_->pollEvents(events_);
     for (const WindowEvent& e : events_) {
         if (e.type == WindowEvent::Type::Resized) syncScreenSize();
-        if (e.type == WindowEvent::Type::Key && e.key == kInspectorKey) inspector_.toggle();
-        if (e.type == WindowEvent::Type::ThreeFingerHold) toggleInspector();
+        if (e.type == WindowEvent::Type::Key && e.key == kAdReviewKey) inspector_.toggle();
+        if (e.type == WindowEvent::Type::ThreeFingerHold) toggleAdReview();
     }
     // The inspector's key is the window's own: the game never hears it.
     std::erase_if(events_, [](const WindowEvent& e) {
-        return e.type == WindowEvent::Type::Key && e.key == kInspectorKey;
+        return e.type == WindowEvent::Type::Key && e.key == kAdReviewKey;
     });
     if (output_) output_->update();
     return input_->apply(events_);
 }
 
-void GameWindow::toggleInspector() {
+void GameWindow::toggleAdReview() {
     inspector_.toggle();
     // The fingers of the gesture press nothing: the game sees the press end where it is.
     input_->cancelPress();

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Signal.h"
+#include "platform/AdReviewOverlay.h"
 #include "platform/AudioDevice.h"
 #include "platform/InputFeed.h"
-#include "platform/InspectorOverlay.h"
 #include "platform/Window.h"
 
 namespace pw {
@@ -61,15 +61,15 @@ class GameWindow {
     const AdScreenOverlay* adverts() const { return ads_.get(); }
     // The advert inspector over the game, opened and closed by the key I or a long press with
     // three fingers; its lines come from its source.
-    static constexpr const char* kInspectorKey = "I";
-    InspectorOverlay& inspector() { return inspector_; }
+    static constexpr const char* kAdReviewKey = "I";
+    AdReviewOverlay& inspector() { return inspector_; }
     // One line saying why the game plays silent; empty when the sound device plays.
     const std::string& soundProblem() const { return soundProblem_; }
 
   private:
     // Opens or closes the inspector for the fingers' gesture: the press they began ends
     // without pressing anything.
-    void toggleInspector();
+    void toggleAdReview();
     GameWindow(Runtime& runtime, std::unique_ptr<Window> window);
     void openSound(const SoundOpener& open);
     void syncScreenSize();
@@ -79,7 +79,7 @@ class GameWindow {
     std::unique_ptr<FrameRenderer> renderer_;
     std::unique_ptr<InputFeed> input_;
     std::unique_ptr<AdScreenOverlay> ads_;
-    InspectorOverlay inspector_;
+    AdReviewOverlay inspector_;
     SimHost* sim_ = nullptr;
     MixerOutput* output_ = nullptr;  // owned by the runtime
     bool outputSet_ = false;         // the runtime's audio output is this window's

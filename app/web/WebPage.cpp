@@ -12,8 +12,8 @@
 #include <string>
 
 #include "app/GameSetup.h"
+#include "app/adreview/LiveAdReview.h"
 #include "app/autopilot/Autopilot.h"
-#include "app/inspect/LiveInspector.h"
 #include "app/record/SessionRecorder.h"
 #include "app/web/PageOptions.h"
 #include "app/web/PagePeek.h"
@@ -117,7 +117,7 @@ class Page {
         makeContentOnDemand();
         configureGame(rt_, HostOptions{options.host, {}});
         // The advert inspector listens from start-up on.
-        inspector_ = std::make_unique<LiveInspector>(rt_);
+        inspector_ = std::make_unique<LiveAdReview>(rt_);
         std::string why;
         // Under the autopilot nobody answers the adverts: the simulated network does.
         window_ = GameWindow::attach(rt_, std::make_unique<WebWindow>(), &WebSound::open, why,
@@ -259,7 +259,7 @@ class Page {
     std::ostream recordingOut_{&recordingChunks_};
     Runtime rt_;
     std::unique_ptr<content::ContentFiles> content_;
-    std::unique_ptr<LiveInspector> inspector_;
+    std::unique_ptr<LiveAdReview> inspector_;
     std::unique_ptr<GameWindow> window_;
     std::unique_ptr<SessionRecorder> recorder_;
     std::unique_ptr<Autopilot> autopilot_;

@@ -193,7 +193,7 @@ double darkShareOfTop(const fs::path& file) {
 
 // The key I opens the advert inspector over the level (captures show it), and closes it again;
 // the game plays on under it.
-TEST(WindowPicture, TheKeyIOpensTheAdvertInspectorAndClosesIt) {
+TEST(WindowPicture, TheKeyIOpensTheAdvertReviewAndClosesIt) {
     XvfbDisplay display;
     if (!display.ok()) GTEST_SKIP() << "no display server: Xvfb did not start";
     WindowGame play;

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <sstream>
 
-#include "app/inspect/AdLedger.h"
-#include "app/inspect/HtmlReport.h"
-#include "app/inspect/TextReport.h"
-#include "app/inspect/TraceFile.h"
+#include "app/adreview/AdLedger.h"
+#include "app/adreview/HtmlReport.h"
+#include "app/adreview/TextReport.h"
+#include "app/adreview/TraceFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream text(std::string(reinterpret_cast<const char*>(data), size));

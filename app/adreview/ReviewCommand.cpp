@@ -1,22 +1,22 @@
-#include "app/inspect/InspectCommand.h"
+#include "app/adreview/ReviewCommand.h"
 
 #include <fstream>
 
-#include "app/inspect/AdLedger.h"
-#include "app/inspect/HtmlReport.h"
-#include "app/inspect/TextReport.h"
-#include "app/inspect/TraceFile.h"
+#include "app/adreview/AdLedger.h"
+#include "app/adreview/HtmlReport.h"
+#include "app/adreview/TextReport.h"
+#include "app/adreview/TraceFile.h"
 #include "engine/assets/JsonInput.h"
 
 namespace pw {
 
-int inspectTrace(const InspectOptions& options, std::ostream& out, std::ostream& err) {
+int reviewTrace(const ReviewOptions& options, std::ostream& out, std::ostream& err) {
     AdLedger ledger;
     try {
         readTraceFile(options.trace, [&ledger](const Json& e) { ledger.take(e); });
     } catch (const UnreadableTrace& e) {
         err << "plankway inspect: " << oneLine(e.what()) << "\n";
-        return kInspectUnreadable;
+        return kReviewUnreadable;
     }
     ledger.finish();
     const std::string name = options.trace.string();
@@ -30,7 +30,7 @@ int inspectTrace(const InspectOptions& options, std::ostream& out, std::ostream&
             return 1;
         }
     }
-    return ledger.warnings().empty() ? kInspectClean : kInspectWarned;
+    return ledger.warnings().empty() ? kReviewClean : kReviewWarned;
 }
 
 }  // namespace pw

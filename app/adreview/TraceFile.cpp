@@ -1,4 +1,4 @@
-#include "app/inspect/TraceFile.h"
+#include "app/adreview/TraceFile.h"
 
 #include <cerrno>
 #include <fstream>
@@ -6,7 +6,7 @@
 
 #include "app/FileKind.h"
 #include "app/LineReader.h"
-#include "app/inspect/TraceEvent.h"
+#include "app/adreview/TraceEvent.h"
 
 namespace pw {
 namespace {

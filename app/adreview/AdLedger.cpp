@@ -1,12 +1,12 @@
 // The ledger's reading of the trace: requests and their gates, dispatches, banners, the host's
 // answers and the SDK's outcome handlers, one event at a time.
 
-#include "app/inspect/AdLedger.h"
+#include "app/adreview/AdLedger.h"
 
 #include <algorithm>
 
-#include "app/inspect/AdKinds.h"
-#include "app/inspect/TraceEvent.h"
+#include "app/adreview/AdKinds.h"
+#include "app/adreview/TraceEvent.h"
 
 namespace pw {
 namespace {

@@ -77,7 +77,7 @@ struct BannerMoment {
 };
 
 // An integration mistake or an SDK fault, at a frame, for a placement.
-struct InspectWarning {
+struct ReviewWarning {
     std::uint64_t frame = 0;
     std::string key;
     std::string text;
@@ -112,7 +112,7 @@ class AdLedger {
 
     // Every warning so far, by frame. An advert still waiting for its answer kAnswerWait after
     // it was sent never came back.
-    std::vector<InspectWarning> warnings() const;
+    std::vector<ReviewWarning> warnings() const;
 
   private:
     void onHostCall(const Json& e);
@@ -148,7 +148,7 @@ class AdLedger {
     std::vector<AdRequest> requests_;
     std::vector<BannerMoment> banners_;
     std::vector<std::string> keys_;
-    std::vector<InspectWarning> warnings_;
+    std::vector<ReviewWarning> warnings_;
     // Requests that passed their gates, per key, waiting for their dispatch.
     std::map<std::string, std::deque<std::size_t>> pending_;
     // Full-screen requests sent, per slot, waiting for their answer.

@@ -1,12 +1,12 @@
-#include "app/inspect/HtmlReport.h"
+#include "app/adreview/HtmlReport.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "app/inspect/AdKinds.h"
-#include "app/inspect/ReportLines.h"
-#include "app/inspect/TextReport.h"
+#include "app/adreview/AdKinds.h"
+#include "app/adreview/ReportLines.h"
+#include "app/adreview/TextReport.h"
 
 namespace pw {
 namespace {
@@ -162,13 +162,13 @@ void writeRequests(std::ostream& out, const PlacementSummary& p) {
     out << "</tbody></table>\n";
 }
 
-void writeWarnings(std::ostream& out, const std::vector<InspectWarning>& warnings) {
+void writeWarnings(std::ostream& out, const std::vector<ReviewWarning>& warnings) {
     if (warnings.empty()) {
         out << "<section class=\"warnings none\"><h2>Warnings: none</h2></section>\n";
         return;
     }
     out << "<section class=\"warnings\"><h2>Warnings: " << warnings.size() << "</h2><ul>\n";
-    for (const InspectWarning& w : warnings) out << "<li>" << escape(warningLine(w)) << "</li>\n";
+    for (const ReviewWarning& w : warnings) out << "<li>" << escape(warningLine(w)) << "</li>\n";
     out << "</ul></section>\n";
 }
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/inspect/AdLedger.h"
+#include "app/adreview/AdLedger.h"
 
 namespace pw {
 
@@ -13,7 +13,7 @@ const char* verdictWords(Verdict v);
 // One request: "f853 14.22 s sf: held back: cool-down: 15.8 s of 30 s left".
 std::string requestLine(const AdRequest& r);
 std::string bannerLine(const BannerMoment& m);
-std::string warningLine(const InspectWarning& w);
+std::string warningLine(const ReviewWarning& w);
 
 // One placement: its key, kind and slot, and its requests by outcome.
 struct PlacementSummary {

@@ -1,4 +1,4 @@
-#include "app/inspect/TraceEvent.h"
+#include "app/adreview/TraceEvent.h"
 
 #include <limits>
 

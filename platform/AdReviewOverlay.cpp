@@ -1,4 +1,4 @@
-#include "platform/InspectorOverlay.h"
+#include "platform/AdReviewOverlay.h"
 
 #include <algorithm>
 #include <glm/mat4x4.hpp>
@@ -16,7 +16,7 @@ constexpr float kMostOfScreen = 0.72f;
 
 }  // namespace
 
-void InspectorOverlay::draw(Painter& painter, glm::vec2 screen, float rasterScale) {
+void AdReviewOverlay::draw(Painter& painter, glm::vec2 screen, float rasterScale) {
     if (!open_ || !source_) return;
     std::string text;
     for (const std::string& line : source_()) text += (text.empty() ? "" : "\n") + line;

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/inspect/AdLedger.h"
+#include "app/adreview/AdLedger.h"
 #include "engine/log/Trace.h"
 
 namespace pw {
@@ -13,14 +13,14 @@ struct GateState;
 // The inspector over a running game: it reads the runtime's trace as it is written and, when
 // asked, tells the last decisions (the lines of the report) and each placement's gates as the
 // SDK holds them now. It only listens and reads; the game runs as it would without it.
-class LiveInspector {
+class LiveAdReview {
   public:
     static constexpr std::size_t kLastDecisions = 8;
 
-    explicit LiveInspector(Runtime& runtime);
-    ~LiveInspector();
-    LiveInspector(const LiveInspector&) = delete;
-    LiveInspector& operator=(const LiveInspector&) = delete;
+    explicit LiveAdReview(Runtime& runtime);
+    ~LiveAdReview();
+    LiveAdReview(const LiveAdReview&) = delete;
+    LiveAdReview& operator=(const LiveAdReview&) = delete;
 
     // What the overlay shows now.
     std::vector<std::string> lines();

@@ -1,4 +1,4 @@
-#include "app/inspect/AdKinds.h"
+#include "app/adreview/AdKinds.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,7 +2,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/inspect/AdLedger.h"
+#include "app/adreview/AdLedger.h"
 
 namespace pw {
 

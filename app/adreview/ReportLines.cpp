@@ -1,10 +1,10 @@
-#include "app/inspect/ReportLines.h"
+#include "app/adreview/ReportLines.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
 
-#include "app/inspect/AdKinds.h"
+#include "app/adreview/AdKinds.h"
 
 namespace pw {
 namespace {
@@ -117,7 +117,7 @@ std::string bannerLine(const BannerMoment& m) {
     return line;
 }
 
-std::string warningLine(const InspectWarning& w) {
+std::string warningLine(const ReviewWarning& w) {
     return "f" + std::to_string(w.frame) + " " + w.key + ": " + w.text;
 }
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/GameSetup.h"
+#include "app/adreview/LiveAdReview.h"
+#include "app/adreview/ReviewCommand.h"
 #include "app/autopilot/Autopilot.h"
-#include "app/inspect/InspectCommand.h"
-#include "app/inspect/LiveInspector.h"
 #include "engine/core/Runtime.h"
 #include "race/levelloader.h"
 #include "tests/core/TempAssets.h"
@@ -28,7 +28,7 @@ std::string play(std::vector<std::string>* lines) {
     rt.trace().setOutput(&trace);
     configureGame(rt, HostOptions{"sim", {}});
     rt.platform().launchOptions[levelloader::kLaunchLevel] = 1;
-    std::optional<LiveInspector> inspector;
+    std::optional<LiveAdReview> inspector;
     if (lines) inspector.emplace(rt);
     Autopilot autopilot(rt, 1);
     autopilot.setMode(Autopilot::Mode::Full);
@@ -41,7 +41,7 @@ std::string play(std::vector<std::string>* lines) {
     return trace.str();
 }
 
-TEST(LiveInspector, ShowsTheReportsLinesAndTheGatesAndChangesNothing) {
+TEST(LiveAdReview, ShowsTheReportsLinesAndTheGatesAndChangesNothing) {
     std::vector<std::string> lines;
     const std::string inspected = play(&lines);
     EXPECT_EQ(inspected, play(nullptr)) << "the game went otherwise under the inspector";
@@ -61,7 +61,7 @@ TEST(LiveInspector, ShowsTheReportsLinesAndTheGatesAndChangesNothing) {
     TempAssets dir;
     std::ofstream(dir.root() / "t.trace") << inspected;
     std::ostringstream report, err;
-    inspectTrace({dir.root() / "t.trace", std::nullopt}, report, err);
+    reviewTrace({dir.root() / "t.trace", std::nullopt}, report, err);
     int decisions = 0;
     bool inDecisions = false;
     for (const std::string& line : lines) {
@@ -70,7 +70,7 @@ TEST(LiveInspector, ShowsTheReportsLinesAndTheGatesAndChangesNothing) {
         ++decisions;
         EXPECT_NE(report.str().find(line.substr(2)), std::string::npos) << line;
     }
-    EXPECT_EQ(decisions, static_cast<int>(LiveInspector::kLastDecisions));
+    EXPECT_EQ(decisions, static_cast<int>(LiveAdReview::kLastDecisions));
 }
 
 }  // namespace

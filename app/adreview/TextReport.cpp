@@ -1,7 +1,7 @@
-#include "app/inspect/TextReport.h"
+#include "app/adreview/TextReport.h"
 
-#include "app/inspect/AdKinds.h"
-#include "app/inspect/ReportLines.h"
+#include "app/adreview/AdKinds.h"
+#include "app/adreview/ReportLines.h"
 
 namespace pw {
 
@@ -36,13 +36,13 @@ void writeTextReport(std::ostream& out, const std::string& traceName, const AdLe
         out << "\nbanners\n";
         for (const BannerMoment& m : ledger.banners()) out << "  " << bannerLine(m) << "\n";
     }
-    const std::vector<InspectWarning> warnings = ledger.warnings();
+    const std::vector<ReviewWarning> warnings = ledger.warnings();
     if (warnings.empty()) {
         out << "\nwarnings: none\n";
         return;
     }
     out << "\nwarnings: " << warnings.size() << "\n";
-    for (const InspectWarning& w : warnings) out << "  " << warningLine(w) << "\n";
+    for (const ReviewWarning& w : warnings) out << "  " << warningLine(w) << "\n";
 }
 
 }  // namespace pw

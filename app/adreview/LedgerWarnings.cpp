@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/inspect/AdKinds.h"
-#include "app/inspect/AdLedger.h"
+#include "app/adreview/AdKinds.h"
+#include "app/adreview/AdLedger.h"
 
 namespace pw {
 namespace {
@@ -38,8 +38,8 @@ const char* rewardLost(const AdRequest& r) {
 
 }  // namespace
 
-std::vector<InspectWarning> AdLedger::warnings() const {
-    std::vector<InspectWarning> out = warnings_;
+std::vector<ReviewWarning> AdLedger::warnings() const {
+    std::vector<ReviewWarning> out = warnings_;
     auto add = [&out](const AdRequest& r, std::string text) {
         out.push_back({*r.sentFrame, r.key, std::move(text)});
     };
@@ -78,7 +78,7 @@ std::vector<InspectWarning> AdLedger::warnings() const {
             }
         }
     }
-    std::stable_sort(out.begin(), out.end(), [](const InspectWarning& a, const InspectWarning& b) {
+    std::stable_sort(out.begin(), out.end(), [](const ReviewWarning& a, const ReviewWarning& b) {
         return a.frame < b.frame;
     });
     return out;

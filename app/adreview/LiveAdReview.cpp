@@ -1,11 +1,11 @@
-#include "app/inspect/LiveInspector.h"
+#include "app/adreview/LiveAdReview.h"
 
 #include <algorithm>
 
 #include "ads/manager/QVROrvoAdManager.h"
-#include "app/inspect/AdKinds.h"
-#include "app/inspect/ReportLines.h"
-#include "app/inspect/TraceEvent.h"
+#include "app/adreview/AdKinds.h"
+#include "app/adreview/ReportLines.h"
+#include "app/adreview/TraceEvent.h"
 #include "engine/core/Runtime.h"
 
 namespace pw {
@@ -52,23 +52,23 @@ std::vector<std::string> gateLines(const GateState& state) {
     return out;
 }
 
-LiveInspector::LiveInspector(Runtime& runtime) : rt_(runtime) {
+LiveAdReview::LiveAdReview(Runtime& runtime) : rt_(runtime) {
     token_ = rt_.trace().written.subscribe([this](const TraceJson& e) { take(e); });
 }
 
-LiveInspector::~LiveInspector() {
+LiveAdReview::~LiveAdReview() {
     rt_.trace().written.unsubscribe(token_);
 }
 
 // The program writes its own events, so none should fault; one that does is left out.
-void LiveInspector::take(const TraceJson& event) {
+void LiveAdReview::take(const TraceJson& event) {
     try {
         ledger_.take(Json(event));
     } catch (const TraceFault&) {
     }
 }
 
-std::vector<std::string> LiveInspector::lines() {
+std::vector<std::string> LiveAdReview::lines() {
     ledger_.advanceTo(rt_.time().frameCount(), rt_.time().realTime());
     std::vector<std::string> out = {"Advert inspector (I or a long press with three fingers)"};
     out.push_back("Gates now");
@@ -82,7 +82,7 @@ std::vector<std::string> LiveInspector::lines() {
     if (all.empty()) out.push_back("  none yet");
     const std::size_t from = all.size() > kLastDecisions ? all.size() - kLastDecisions : 0;
     for (std::size_t i = from; i < all.size(); ++i) out.push_back("  " + requestLine(all[i]));
-    const std::vector<InspectWarning> warnings = ledger_.warnings();
+    const std::vector<ReviewWarning> warnings = ledger_.warnings();
     if (!warnings.empty()) {
         out.push_back("Warnings: " + std::to_string(warnings.size()));
         const std::size_t wfrom = warnings.size() > 3 ? warnings.size() - 3 : 0;

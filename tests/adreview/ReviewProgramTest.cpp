@@ -20,7 +20,7 @@ int countOf(const std::string& text, const std::string& part) {
     return n;
 }
 
-TEST(InspectProgram, AnUnreadableTraceIsOneLineAndStatusTwo) {
+TEST(ReviewProgram, AnUnreadableTraceIsOneLineAndStatusTwo) {
     TempAssets dir;
     const std::string ok = R"({"f":0,"ev":"scene","index":0,"name":"Empty"})";
     struct Case {
@@ -55,7 +55,7 @@ TEST(InspectProgram, AnUnreadableTraceIsOneLineAndStatusTwo) {
 }
 
 // The page holds everything it shows: no scripts, no outside files, a timeline per placement.
-TEST(InspectProgram, ThePageStandsAloneWithATimelinePerPlacement) {
+TEST(ReviewProgram, ThePageStandsAloneWithATimelinePerPlacement) {
     TempAssets dir;
     const std::string trace = (dir.root() / "t.trace").string();
     const std::string page = (dir.root() / "report.html").string();
@@ -79,7 +79,7 @@ TEST(InspectProgram, ThePageStandsAloneWithATimelinePerPlacement) {
 }
 
 // The autopilot's 51 levels on the simulated network: every request explained, no warnings.
-TEST(InspectProgram, TheAutopilotsFiftyOneLevelsInspectWithoutWarnings) {
+TEST(ReviewProgram, TheAutopilotsFiftyOneLevelsReviewWithoutWarnings) {
     TempAssets dir;
     const std::string trace = (dir.root() / "run.trace").string();
     ProgramResult run = plankway(dir, "play --headless --autopilot --levels 51 --level 1 --data " +

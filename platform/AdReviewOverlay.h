@@ -10,7 +10,7 @@ namespace pw {
 // The advert inspector over the game: a dark panel across the top of the screen with the lines
 // its source gives, while open. It takes no press and covers nothing for the input, so the game
 // goes on under it exactly as without it.
-class InspectorOverlay : public Overlay {
+class AdReviewOverlay : public Overlay {
   public:
     using Source = std::function<std::vector<std::string>()>;
 
