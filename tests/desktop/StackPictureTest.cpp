@@ -27,7 +27,6 @@ namespace pw::test {
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
-constexpr int kLevel = 30;
 constexpr std::size_t kBricks = 15;
 
 struct Rgb {
